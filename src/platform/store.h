@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+class QSettings;
+
+namespace platform {
+
+// Raised by TRegIniFile::Free when what was written could not be stored.
+class StoreError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+QString defaultStoreRoot();
+
+// Where the current user's tree lives when there is no registry: `$XDG_CONFIG_HOME`, or
+// `~/.config`. Tests point it at a folder of their own.
+inline std::function<QString()> storeRoot = defaultStoreRoot;
+
+// The registry-as-INI store: a key below the current user's root whose subkeys are sections of
+// text values. On Windows it is the registry itself. Elsewhere a key `Software\A\B` is the file
+// `<root>/A/B.conf` (one INI group per section) and the folder `<root>/A/B/` for deeper keys, so
+// the maker's key `Software\A` is the folder `<root>/A`.
+//
+// Writes are kept until Free, which stores them in one step: the file on disk is always either
+// the old one or the new one.
+class TRegIniFile {
+  public:
+    explicit TRegIniFile(const QString &keyPath);
+    ~TRegIniFile();
+    TRegIniFile(const TRegIniFile &) = delete;
+    TRegIniFile &operator=(const TRegIniFile &) = delete;
+
+    QString ReadString(const QString &section, const QString &name,
+                       const QString &defaultValue) const;
+    qint32 ReadInteger(const QString &section, const QString &name, qint32 defaultValue) const;
+    bool ReadBool(const QString &section, const QString &name, bool defaultValue) const;
+
+    void WriteString(const QString &section, const QString &name, const QString &value);
+    void WriteInteger(const QString &section, const QString &name, qint32 value);
+    void WriteBool(const QString &section, const QString &name, bool value);
+
+    // Deletes the subkey with all its values and subkeys; a missing subkey is no error.
+    void EraseSection(const QString &name);
+    bool HasSubKeys() const;
+    QStringList sections() const;
+
+    // Closes the key, storing what was written; throws StoreError when that fails.
+    void Free();
+
+  private:
+    bool hasValue(const QString &section, const QString &name) const;
+
+    QString filePath;   // the key's own values
+    QString folderPath; // the key's deeper subkeys
+    std::unique_ptr<QSettings> settings;
+};
+
+} // namespace platform

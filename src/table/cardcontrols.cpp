@@ -1,0 +1,63 @@
+#include "table/failures.h"
+#include "table/main_form.h"
+#include "table/program.h"
+
+#include "platform/messages.h"
+#include "platform/panel.h"
+#include "platform/picture.h"
+
+void TForm1::createcard() {
+    if (game.cardscreated)
+        return;
+    const QImage *joker = program.BankForm.picture(u"ImJoker"_qs);
+    for (int n = 1; n <= cardCount; ++n) {
+        auto *card = new platform::TImage(PanelMain);
+        cardimage[n] = card;
+        card->move(game.place[0].left, game.place[0].top);
+        card->setAutoSize(true);
+        if (joker)
+            card->setPicture(*joker);
+        else
+            card->resize(cardWidth, cardHeight);
+        connect(card, &platform::TImage::clicked, this, [this](QObject *s) { ImageClick(s); });
+        card->setTag(n);
+        card->show();
+    }
+    game.cardscreated = true;
+}
+
+const QImage *TForm1::imageOfMD(int suit, int rank) const {
+    return program.BankForm.face(suit, pictureOfRank(rank));
+}
+
+void TForm1::loaddeckimage(int back) {
+    game.backpicture = program.BankForm.back(back);
+}
+
+void TForm1::loadfrontimage(int n) {
+    TCardRec &card = game.cardrec[n];
+    card.picture = imageOfMD(card.suit, card.rank);
+    if (!card.picture) {
+        // The game goes on with whatever the control shows.
+        platform::messageBox(failures::cardLoadText, failures::caption, platform::MsgButtons::Ok,
+                             platform::MsgIcon::Stop, platform::MsgResult::Ok);
+        return;
+    }
+    if (card.faceup)
+        cardimage[n]->setPicture(*card.picture);
+    ugol(n, 0);
+}
+
+void TForm1::loadalldeck() {
+    if (!game.backpicture)
+        return;
+    for (int n = 1; n <= cardCount; ++n)
+        if (!game.cardrec[n].faceup)
+            cardimage[n]->setPicture(*game.backpicture);
+}
+
+void TForm1::loadallimage() {
+    loaddeckimage(game.Deck);
+    for (int n = 1; n <= cardCount; ++n)
+        loadfrontimage(n);
+}

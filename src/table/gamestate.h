@@ -1,0 +1,76 @@
+#pragma once
+
+#include "table/cards.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+class QImage;
+
+struct TCardRec {
+    std::uint8_t suit = 0;
+    std::uint8_t rank = 0;
+    std::int32_t number = 0;
+    std::int32_t state = 0;          // 0 stock, 1 waste, 2 covered face down, 3 free face up
+    const QImage *picture = nullptr; // the face in the picture store, which owns it
+    bool faceup = false;
+};
+
+enum CardState : std::int32_t { stateStock = 0, stateWaste = 1, stateCovered = 2, stateFree = 3 };
+
+struct TPlace {
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+};
+
+// Everything the running game knows: the deal, the score, the clock, the flags of the run and
+// the settings in force. The main window owns the one instance.
+struct TGameState {
+    // Element 0 belongs to no control and stays all zero: a click that comes from the table
+    // itself (tag 0) reads it as a card in the stock.
+    std::array<TCardRec, cardCount + 1> cardrec{};
+    std::array<TPlace, cardCount + 1> place{};
+
+    std::uint8_t stockcount = 0;
+    std::array<std::uint8_t, cardCount + 1> waste{}; // entries 1..wastecount
+    std::uint8_t wastecount = 0;
+    std::int32_t topcard = 0;
+
+    std::int32_t topsdone = 0;
+    std::int32_t points = 0;
+    std::int32_t chain = 0;
+    std::int32_t gametime = 0;
+    std::int32_t tensec = 0;
+
+    bool gameon = false;
+    bool paused = false;
+    bool fielddraw = false;
+    bool alwaysright = false;
+    bool cardscreated = false;
+    bool iniloaded = false;
+    bool gamerasked = false;
+    bool uninstalled = false;
+
+    QString gamer;
+    const QImage *backpicture = nullptr; // one of the store's backs
+    std::int16_t cardcursor = 0;
+    QString msgtext;
+    QString msgcaption;
+
+    // Settings in force, named after their stored values.
+    std::int32_t Score = 0;
+    std::int32_t Cards = 0;
+    std::int32_t Deck = 0;
+    bool Time = false;
+    bool Cursor = false;
+    bool SaveScore = false;
+    bool NewCards = false;
+    bool ShowPopUp = false;
+    bool ShowDialog = false;
+    std::uint8_t Language = 0;
+    std::uint8_t FrstHlp = 0;
+};
+
+// The hand cursor registered at start-up, shown over playable cards while `Cursor` is on.
+constexpr std::int16_t handCursor = 7001;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "dialogs/About01.h"
+#include "dialogs/Smena.h"
+#include "dialogs/frmvict.h"
+#include "dialogs/tuts_win.h"
+#include "platform/application.h"
+#include "settings/enterfrm.h"
+#include "settings/frmopt.h"
+#include "settings/selectlng.h"
+#include "table/Formbank.h"
+#include "table/main_form.h"
+
+// The program's nine windows, created once each in this order (the main window first) and
+// living until the main window closes. A fresh TProgram is a fresh run.
+struct TProgram {
+    TProgram();
+
+    platform::TApplication Application;
+    TForm1 Form1;
+    TBankForm BankForm;
+    TFormsmena Formsmena;
+    Taboutform aboutform;
+    TFormOptions FormOptions;
+    TFormwin Formwin;
+    TFormEnter FormEnter;
+    TFormVict FormVict;
+    TFormSelLang FormSelLang;
+};

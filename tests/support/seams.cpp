@@ -1,0 +1,46 @@
+#include "support/seams.h"
+
+SeamFixture::SeamFixture()
+    : savedXdg(qgetenv("XDG_CONFIG_HOME")), hadXdg(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")),
+      savedMessage(platform::showMessage), savedModal(platform::showModal),
+      savedHelp(platform::helpRequest), savedScreen(platform::screenSize),
+      savedMouse(platform::mousePos), savedTime(platform::timeOfDay),
+      savedRoot(platform::storeRoot), savedStrings(platform::loadStr) {
+    qputenv("XDG_CONFIG_HOME", root.path().toLocal8Bit());
+    onModal = [](QDialog &dialog) { dialog.close(); };
+    platform::showMessage = [this](const platform::MessageRequest &request) {
+        messages << request;
+        return answers.isEmpty() ? request.defaultButton : answers.takeFirst();
+    };
+    platform::showModal = [this](QDialog &dialog) {
+        modalShown << QString::fromLatin1(dialog.metaObject()->className());
+        // The dialog is shown for real (not in a nested event loop) so that its show handler
+        // runs and its widgets can be clicked.
+        dialog.show();
+        onModal(dialog);
+        dialog.hide();
+    };
+    platform::helpRequest = [this](const platform::HelpRequest &request) { helps << request; };
+    platform::screenSize = [this] { return screen; };
+    platform::mousePos = [this] { return mouse; };
+    platform::timeOfDay = [this] { return time; };
+    platform::storeRoot = [this] { return root.path(); };
+    platform::loadStr = [this, lookup = savedStrings](int id) {
+        return extraStrings.contains(id) ? extraStrings.value(id) : lookup(id);
+    };
+}
+
+SeamFixture::~SeamFixture() {
+    platform::showMessage = savedMessage;
+    platform::showModal = savedModal;
+    platform::helpRequest = savedHelp;
+    platform::screenSize = savedScreen;
+    platform::mousePos = savedMouse;
+    platform::timeOfDay = savedTime;
+    platform::storeRoot = savedRoot;
+    platform::loadStr = savedStrings;
+    if (hadXdg)
+        qputenv("XDG_CONFIG_HOME", savedXdg);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/help.h"
+#include "platform/messages.h"
+#include "platform/modal.h"
+#include "platform/screen.h"
+#include "platform/store.h"
+#include "platform/strings.h"
+
+#include <QDialog>
+#include <QList>
+#include <QTemporaryDir>
+#include <functional>
+
+// Puts every seam of the platform layer under a test's control for the fixture's lifetime and
+// restores the real ones afterwards: message boxes are answered from a queue and recorded,
+// modal dialogs are handed to `onModal`, help requests are recorded, the screen, the mouse and
+// the clock are fixed values, and the settings store lives in a temporary folder (so is
+// XDG_CONFIG_HOME), never in the real user's config.
+class SeamFixture {
+  public:
+    SeamFixture();
+    ~SeamFixture();
+    SeamFixture(const SeamFixture &) = delete;
+    SeamFixture &operator=(const SeamFixture &) = delete;
+
+    // Answers for the next message boxes, in order; when the queue is empty a box is answered
+    // with its default button.
+    QList<platform::MsgResult> answers;
+    QList<platform::MessageRequest> messages;
+
+    // Acts on a dialog shown modally, as a player would; by default it closes the dialog.
+    std::function<void(QDialog &)> onModal;
+    QList<QString> modalShown; // the class names of the dialogs shown modally, in order
+
+    QList<platform::HelpRequest> helps;
+    QSize screen{1024, 768};
+    QPoint mouse{0, 0};
+    QTime time{12, 0, 0};
+
+    // Extra texts laid over the program's string table (a third language pack, say).
+    QHash<int, QString> extraStrings;
+
+    QString storeRoot() const { return root.path(); }
+    // The settings file of the product in the temporary store.
+    QString storeFile() const { return root.path() + QStringLiteral("/Halvorix/Brenmoor.conf"); }
+
+  private:
+    QTemporaryDir root;
+    QByteArray savedXdg;
+    bool hadXdg;
+    decltype(platform::showMessage) savedMessage;
+    decltype(platform::showModal) savedModal;
+    decltype(platform::helpRequest) savedHelp;
+    decltype(platform::screenSize) savedScreen;
+    decltype(platform::mousePos) savedMouse;
+    decltype(platform::timeOfDay) savedTime;
+    decltype(platform::storeRoot) savedRoot;
+    decltype(platform::loadStr) savedStrings;
+};
