@@ -1,0 +1,56 @@
+# All pictures of the game are drawn by tools/artgen at build time and compiled in as resources.
+# brenmoor_add_artwork(<target>) builds the generator, runs it whenever its sources change and
+# adds the pictures to <target> under :/pictures, :/icons and :/cursors.
+
+set(BRENMOOR_ARTWORK_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
+
+function(brenmoor_artwork_files out_var)
+  set(files)
+  foreach(suit RANGE 1 4)
+    foreach(picno RANGE 2 14)
+      list(APPEND files pictures/Imcard${suit}${picno}.png)
+    endforeach()
+  endforeach()
+  foreach(n RANGE 1 12)
+    list(APPEND files pictures/ImRub${n}.png)
+  endforeach()
+  list(APPEND files
+    pictures/ImJoker.png pictures/impusto.png pictures/Imkrest.png
+    pictures/about/ImageNameR.png pictures/about/ImageNameE.png
+    pictures/about/ImNamR.png pictures/about/ImNamE.png pictures/about/Image1.png
+    icons/brenmoor.png cursors/ruka.png)
+  set(${out_var} ${files} PARENT_SCOPE)
+endfunction()
+
+function(brenmoor_add_artwork target)
+  if(NOT TARGET brenmoor_artgen)
+    add_subdirectory(${BRENMOOR_ARTWORK_ROOT}/tools/artgen ${CMAKE_BINARY_DIR}/tools/artgen)
+  endif()
+
+  set(out_dir ${CMAKE_BINARY_DIR}/artwork)
+  brenmoor_artwork_files(files)
+  list(TRANSFORM files PREPEND ${out_dir}/ OUTPUT_VARIABLE outputs)
+
+  add_custom_command(
+    OUTPUT ${outputs}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:brenmoor_artgen> ${out_dir}
+    DEPENDS brenmoor_artgen
+    COMMENT "Drawing the card, about-box, icon and cursor pictures"
+    VERBATIM)
+  add_custom_target(brenmoor_artwork DEPENDS ${outputs})
+
+  foreach(file IN LISTS outputs)
+    set_source_files_properties(${file} PROPERTIES GENERATED TRUE)
+  endforeach()
+  # Static libraries would drop resources nobody references; a target-based qt_add_resources puts
+  # them in object files that every executable linking <target> takes in whole.
+  qt_add_resources(${target} brenmoor_artwork_resources
+    PREFIX /
+    BASE ${out_dir}
+    FILES ${outputs}
+    OUTPUT_TARGETS artwork_objects)
+  add_dependencies(${target} brenmoor_artwork)
+  foreach(object_target IN LISTS artwork_objects)
+    add_dependencies(${object_target} brenmoor_artwork)
+  endforeach()
+endfunction()
