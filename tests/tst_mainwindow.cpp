@@ -1,0 +1,336 @@
+#include "platform/cursors.h"
+#include "platform/panel.h"
+#include "platform/picture.h"
+#include "platform/statusbar.h"
+#include "support/seams.h"
+#include "table/program.h"
+
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QHash<QString, QAction *> menuItems(TForm1 &form) {
+    return {{"N1", form.N1->menuAction()},
+            {"menuopt", form.menuopt},
+            {"menudeck", form.menudeck},
+            {"N8", form.N8},
+            {"N13", form.N13},
+            {"N11", form.N11},
+            {"N2", form.N2},
+            {"N3", form.N3},
+            {"N12", form.N12->menuAction()},
+            {"N21", form.N21},
+            {"N17", form.N17},
+            {"menurozd", form.menurozd},
+            {"menupause", form.menupause},
+            {"N14", form.N14},
+            {"menunewgamer", form.menunewgamer},
+            {"N20", form.N20},
+            {"menuwinn", form.menuwinn},
+            {"menupscore", form.menupscore},
+            {"menunilscore", form.menunilscore},
+            {"N4", form.N4->menuAction()},
+            {"N131", form.N131},
+            {"poppause", form.poppause},
+            {"N15", form.N15},
+            {"N9", form.N9}};
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void theNineWindowsAreCreatedOnceInOrderWithTheirDesign_data();
+    void theNineWindowsAreCreatedOnceInOrderWithTheirDesign();
+    void aFreshWindowHoldsTheStartValuesOfTheGame();
+    void menuItemsStartWithTheirCaptionShortcutAndState_data();
+    void menuItemsStartWithTheirCaptionShortcutAndState();
+    void menusHoldTheirItemsInOrder();
+    void statusBarHasThreeEmptyPanels();
+    void tableIsAGreenPanelWithTheEmptyStockRing();
+    void gameTimerWaitsForTheFirstDeal();
+    void showingRegistersTheHandCursor();
+    void resizingKeepsTheTablePanelCentred_data();
+    void resizingKeepsTheTablePanelCentred();
+    void setpopupAttachesAndDetachesTheContextMenu();
+    void theWindowSeesTheTestKeysBeforeTheFocusedControl();
+    void exitCommandAndCloseBoxCloseTheWindow_data();
+    void exitCommandAndCloseBoxCloseTheWindow();
+    void helpCommandOpensTheContentsOfTheHelpFile();
+};
+
+void MainWindowTest::theNineWindowsAreCreatedOnceInOrderWithTheirDesign_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QSize>("clientSize");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("picture store") << 1 << "TBankForm" << QSize() << QString();
+    QTest::newRow("card-back chooser") << 2 << "TFormsmena" << QSize(195, 84) << "Выбор рубашки";
+    QTest::newRow("about box") << 3 << "Taboutform" << QSize(275, 188) << "О программе";
+    QTest::newRow("options") << 4 << "TFormOptions" << QSize(301, 211) << "Настройка";
+    QTest::newRow("winners") << 5 << "TFormwin" << QSize(323, 223) << "Победители";
+    QTest::newRow("player name") << 6 << "TFormEnter" << QSize(234, 83) << "Новый игрок";
+    QTest::newRow("victory") << 7 << "TFormVict" << QSize(353, 108) << " ";
+    QTest::newRow("language choice") << 8 << "TFormSelLang" << QSize(286, 133) << "Select Language";
+}
+
+void MainWindowTest::theNineWindowsAreCreatedOnceInOrderWithTheirDesign() {
+    QFETCH(int, index);
+    QFETCH(QSize, clientSize);
+    QFETCH(QString, caption);
+    SeamFixture seams;
+    TProgram program;
+    QWidget *windows[] = {&program.Form1,     &program.BankForm,    &program.Formsmena,
+                          &program.aboutform, &program.FormOptions, &program.Formwin,
+                          &program.FormEnter, &program.FormVict,    &program.FormSelLang};
+    QWidget *window = windows[index];
+    QTEST(QString::fromLatin1(window->metaObject()->className()), "className");
+    QVERIFY(!window->isVisible());
+    if (clientSize.isValid())
+        QCOMPARE(window->size(), clientSize);
+    if (!caption.isNull())
+        QCOMPARE(window->windowTitle(), caption);
+    // C++ builds members in declaration order: each window exists before the next one.
+    QVERIFY(reinterpret_cast<char *>(windows[index - 1]) < reinterpret_cast<char *>(window));
+}
+
+void MainWindowTest::aFreshWindowHoldsTheStartValuesOfTheGame() {
+    SeamFixture seams;
+    TProgram program;
+    const TGameState &game = program.Form1.game;
+    QCOMPARE(game.gamer, QString("none"));
+    QVERIFY(!game.gamerasked && !game.cardscreated && !game.iniloaded && !game.gameon &&
+            !game.uninstalled && !game.paused && !game.fielddraw && !game.alwaysright);
+    QCOMPARE(game.points, 0);
+    QCOMPARE(game.stockcount, 0);
+    QCOMPARE(game.wastecount, 0);
+    QVERIFY(game.msgtext.capacity() >= 250 && game.msgcaption.capacity() >= 250);
+    for (const TCardRec &card : game.cardrec)
+        QVERIFY(card.number == 0 && card.state == 0 && !card.faceup && !card.picture);
+    QCOMPARE(program.Application.Title, QString("Brenmoor (alpha version)"));
+}
+
+void MainWindowTest::menuItemsStartWithTheirCaptionShortcutAndState_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("N1") << "N1"
+                        << "&Файл" << QKeySequence() << true << true;
+    QTest::newRow("menuopt") << "menuopt"
+                             << "&Настройки" << QKeySequence() << true << true;
+    QTest::newRow("menudeck") << "menudeck"
+                              << "&Рубашка" << QKeySequence() << true << true;
+    QTest::newRow("N13") << "N13"
+                         << "&Помощь" << QKeySequence(Qt::Key_F1) << true << true;
+    QTest::newRow("N11") << "N11"
+                         << "&О программе" << QKeySequence(Qt::Key_F12) << true << true;
+    QTest::newRow("N3") << "N3"
+                        << "В&ыход" << QKeySequence() << true << true;
+    QTest::newRow("N12") << "N12"
+                         << "&Игра" << QKeySequence() << true << true;
+    QTest::newRow("N21") << "N21"
+                         << "&Новая игра" << QKeySequence(Qt::Key_F2) << true << true;
+    QTest::newRow("menurozd") << "menurozd"
+                              << "&Вернуть в колоду" << QKeySequence(Qt::Key_F4) << false << false;
+    QTest::newRow("menupause") << "menupause"
+                               << "&Пауза" << QKeySequence(Qt::Key_F5) << true << false;
+    QTest::newRow("menunewgamer") << "menunewgamer"
+                                  << "Новый игрок" << QKeySequence() << true << true;
+    QTest::newRow("menuwinn") << "menuwinn"
+                              << "Побе&дители" << QKeySequence(Qt::Key_F9) << true << true;
+    QTest::newRow("menupscore") << "menupscore"
+                                << "" << QKeySequence() << false << true;
+    QTest::newRow("menunilscore") << "menunilscore"
+                                  << "&Обнулить счёт" << QKeySequence() << false << true;
+    QTest::newRow("N4") << "N4"
+                        << "Тест" << QKeySequence() << true << true;
+    QTest::newRow("N131") << "N131"
+                          << "Всегда правильно" << QKeySequence() << true << true;
+    QTest::newRow("poppause") << "poppause"
+                              << "&Пауза" << QKeySequence(Qt::Key_F5) << true << false;
+    QTest::newRow("N9") << "N9"
+                        << "&Новая игра" << QKeySequence(Qt::Key_F2) << true << true;
+}
+
+void MainWindowTest::menuItemsStartWithTheirCaptionShortcutAndState() {
+    QFETCH(QString, item);
+    SeamFixture seams;
+    TProgram program;
+    QAction *action = menuItems(program.Form1).value(item);
+    QVERIFY(action);
+    QTEST(action->text(), "caption");
+    QTEST(action->shortcut(), "shortcut");
+    QFETCH(bool, visible);
+    QFETCH(bool, enabled);
+    QCOMPARE(action->isVisible(), visible);
+    // A hidden item keeps its shortcut from firing, so it reads as disabled until shown.
+    QCOMPARE(action->isEnabled(), visible && enabled);
+    QCOMPARE(action->isCheckable(), item == "N131");
+    QVERIFY(!action->isChecked());
+}
+
+void MainWindowTest::menusHoldTheirItemsInOrder() {
+    SeamFixture seams;
+    TProgram program;
+    TForm1 &form = program.Form1;
+    const auto names = [&](const QList<QAction *> &actions) {
+        QStringList result;
+        const auto items = menuItems(form);
+        for (QAction *action : actions)
+            result << items.key(action);
+        return result;
+    };
+    QCOMPARE(names(form.menuBar()->actions()), QStringList({"N1", "N12", "N4"}));
+    QCOMPARE(names(form.N1->actions()),
+             QStringList({"menuopt", "menudeck", "N8", "N13", "N11", "N2", "N3"}));
+    QCOMPARE(names(form.N12->actions()),
+             QStringList({"N21", "N17", "menurozd", "menupause", "N14", "menunewgamer", "N20",
+                          "menuwinn", "menupscore", "menunilscore"}));
+    QCOMPARE(names(form.N4->actions()), QStringList({"N131"}));
+    QCOMPARE(names(form.Popup1->actions()), QStringList({"poppause", "N15", "N9"}));
+    for (const char *separator : {"N8", "N2", "N17", "N14", "N20", "menupscore", "N15"})
+        QVERIFY2(menuItems(form).value(separator)->isSeparator(), qPrintable(separator));
+}
+
+void MainWindowTest::statusBarHasThreeEmptyPanels() {
+    SeamFixture seams;
+    TProgram program;
+    platform::TStatusBar *bar = program.Form1.StatusGameBar;
+    QCOMPARE(bar->panelCount(), 3);
+    const int widths[] = {100, 200, 50};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(bar->panelWidth(i), widths[i]);
+        QCOMPARE(bar->panelText(i), QString());
+    }
+    QVERIFY(!bar->isSizeGripEnabled());
+}
+
+void MainWindowTest::tableIsAGreenPanelWithTheEmptyStockRing() {
+    SeamFixture seams;
+    TProgram program;
+    TForm1 &form = program.Form1;
+    QCOMPARE(form.PanelMain->size(), QSize(743, 357));
+    QCOMPARE(form.tableColor(), QColor(0, 128, 0));
+    QCOMPARE(form.PanelMain->palette().color(QPalette::Window), QColor(0, 128, 0));
+    QCOMPARE(form.ImageNew->parentWidget(), form.PanelMain);
+    QCOMPARE(form.ImageNew->geometry(), QRect(250, 250, 71, 96));
+    const QImage *ring = program.BankForm.picture("impusto");
+    QVERIFY(ring);
+    QCOMPARE(form.ImageNew->picture(), ring->convertToFormat(form.ImageNew->picture().format()));
+}
+
+void MainWindowTest::gameTimerWaitsForTheFirstDeal() {
+    SeamFixture seams;
+    TProgram program;
+    program.Form1.show();
+    QCOMPARE(program.Form1.TimerGame->interval(), 1000);
+    QVERIFY(!program.Form1.TimerGame->isActive());
+}
+
+void MainWindowTest::showingRegistersTheHandCursor() {
+    SeamFixture seams;
+    TProgram program;
+    program.Form1.show();
+    QVERIFY(platform::isRegisteredCursor(handCursor));
+    const QCursor hand = platform::cursorByNumber(handCursor);
+    QCOMPARE(hand.hotSpot(), QPoint(10, 6));
+    QCOMPARE(hand.pixmap().size(), QSize(32, 32));
+}
+
+void MainWindowTest::resizingKeepsTheTablePanelCentred_data() {
+    QTest::addColumn<QSize>("windowSize");
+    QTest::newRow("wide and high") << QSize(1000, 700);
+    QTest::newRow("narrower than the table") << QSize(600, 500);
+    QTest::newRow("lower than the table") << QSize(900, 300);
+}
+
+void MainWindowTest::resizingKeepsTheTablePanelCentred() {
+    QFETCH(QSize, windowSize);
+    SeamFixture seams;
+    TProgram program;
+    TForm1 &form = program.Form1;
+    form.show();
+    form.resize(windowSize);
+    QCoreApplication::processEvents();
+    const QSize client = form.clientSize();
+    const int status = form.StatusGameBar->height();
+    const int top = client.height() < 357 ? 0 : (client.height() - 357 - status) / 2;
+    QCOMPARE(form.PanelMain->pos(), QPoint((client.width() - 743) / 2, top));
+}
+
+void MainWindowTest::setpopupAttachesAndDetachesTheContextMenu() {
+    SeamFixture seams;
+    TProgram program;
+    TForm1 &form = program.Form1;
+    form.show();
+    form.game.ShowPopUp = true;
+    form.setpopup();
+    QCOMPARE(form.contextMenuPolicy(), Qt::CustomContextMenu);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(20, 40),
+                              form.PanelMain->mapToGlobal(QPoint(20, 40)));
+    QCoreApplication::sendEvent(form.PanelMain, &request);
+    QTRY_VERIFY(form.Popup1->isVisible());
+    form.Popup1->hide();
+
+    form.game.ShowPopUp = false;
+    form.setpopup();
+    QCOMPARE(form.contextMenuPolicy(), Qt::NoContextMenu);
+    QCoreApplication::sendEvent(form.PanelMain, &request);
+    QCoreApplication::processEvents();
+    QVERIFY(!form.Popup1->isVisible());
+}
+
+void MainWindowTest::theWindowSeesTheTestKeysBeforeTheFocusedControl() {
+    SeamFixture seams;
+    TProgram program;
+    TForm1 &form = program.Form1;
+    auto *edit = new QLineEdit(form.PanelMain);
+    form.show();
+    edit->show();
+    edit->setFocus();
+    const auto allThree = Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier;
+    QTest::keyPress(edit, Qt::Key_S, allThree);
+    QVERIFY(form.game.alwaysright);
+    QTest::keyRelease(edit, Qt::Key_S, allThree);
+    QVERIFY(!form.game.alwaysright);
+}
+
+void MainWindowTest::exitCommandAndCloseBoxCloseTheWindow_data() {
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("exit command") << true;
+    QTest::newRow("close box") << false;
+}
+
+void MainWindowTest::exitCommandAndCloseBoxCloseTheWindow() {
+    QFETCH(bool, byMenu);
+    SeamFixture seams;
+    TProgram program;
+    TForm1 &form = program.Form1;
+    form.show();
+    if (byMenu)
+        form.N3->trigger();
+    else
+        form.close();
+    QVERIFY(!form.isVisible());
+    // Closing saves the settings.
+    QVERIFY(QFile::exists(seams.storeFile()));
+}
+
+void MainWindowTest::helpCommandOpensTheContentsOfTheHelpFile() {
+    SeamFixture seams;
+    TProgram program;
+    program.Application.HelpFile = "Brenmoor (eng).hlp";
+    program.Form1.N13->trigger();
+    QCOMPARE(seams.helps.size(), 1);
+    QCOMPARE(seams.helps.first().file, QString("Brenmoor (eng).hlp"));
+    QCOMPARE(seams.helps.first().command, platform::HelpCommand::Contents);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
