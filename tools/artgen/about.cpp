@@ -54,11 +54,11 @@ QImage lettering(int width, int height, const QString &text, Face face, const QC
 }
 
 QImage productName(int width, const QString &text) {
-    return lettering(width, 22, text, Face::SerifBold, QColor(40, 80, 190), QColor(0, 20, 90), 6);
+    return lettering(width, 22, text, Face::SerifBold, QColor(40, 80, 190), QColor(0, 20, 90), 2);
 }
 
 QImage credit(int width, const QString &text) {
-    return lettering(width, 21, text, Face::SansBold, QColor(60, 60, 60), QColor(0, 0, 0), 1.5);
+    return lettering(width, 21, text, Face::SansBold, QColor(60, 60, 60), QColor(0, 0, 0), 0.8);
 }
 
 } // namespace
@@ -92,7 +92,7 @@ QImage drawLogo(int size) {
     QImage image = blankImage(size, size, Qt::transparent);
     ArtPainter p(&image);
     p.scale(size / 64.0, size / 64.0);
-    QLinearGradient baize(0, 2, 0, 62);
+    QLinearGradient baize(0, 3, 0, 61);
     baize.setColorAt(0, QColor(26, 160, 26));
     baize.setColorAt(1, QColor(0, 100, 0));
     p.setPen(QPen(QColor(0, 70, 0), 2));
@@ -103,7 +103,7 @@ QImage drawLogo(int size) {
         qreal x, y, angle;
         int suit;
     };
-    const Card cards[] = {{19, 38, -20, 1}, {45, 38, 20, 2}, {32, 29, 0, 4}};
+    const Card cards[] = {{16, 40, -16, 1}, {48, 40, 16, 2}, {32, 27, 0, 4}};
     for (const Card &c : cards) {
         p.save();
         p.translate(c.x, c.y);

@@ -215,16 +215,17 @@ void drawBerries(QPainter &p, QPointF at) {
 }
 
 void drawLeavesAndBerries(QPainter &p) {
-    fillVertical(p, QColor(44, 78, 44), QColor(30, 58, 32));
-    const QColor leafColour(120, 186, 80);
-    const QColor dark(70, 140, 60);
+    fillVertical(p, QColor(36, 70, 40), QColor(24, 50, 28));
+    const std::array<QColor, 3> leaves{QColor(130, 196, 84), QColor(96, 170, 70),
+                                       QColor(150, 206, 100)};
     for (int row = -1; row < 6; ++row) {
         for (int col = -1; col < 4; ++col) {
-            const QPointF at(area.left() + 6 + col * 21 + (row % 2 ? 10.5 : 0),
-                             area.top() + 4 + row * 18);
-            drawLeaf(p, at, 20, 14, leafColour);
-            drawLeaf(p, at, 150, 12, dark);
-            drawBerries(p, at + QPointF(2, 4));
+            const QPointF at(area.left() + 8 + col * 24 + (row % 2 ? 12 : 0),
+                             area.top() + 8 + row * 19);
+            drawLeaf(p, at, -35, 15, leaves[0]);
+            drawLeaf(p, at, -145, 15, leaves[1]);
+            drawLeaf(p, at, 90, 12, leaves[2]);
+            drawBerries(p, at + QPointF(-1.8, -0.6));
         }
     }
 }

@@ -6,15 +6,18 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <cmath>
+
 namespace art {
 
 namespace {
 
 constexpr QColor gold{232, 181, 32};
-constexpr QColor darkGold{170, 120, 10};
 constexpr QColor blue{38, 84, 178};
 constexpr QColor flesh{248, 214, 172};
-constexpr QColor hair{214, 160, 40};
+constexpr QColor greyHair{226, 226, 232};
+constexpr QColor brownHair{150, 92, 36};
+constexpr QColor chestnutHair{178, 104, 40};
 constexpr QColor ink{24, 24, 28};
 constexpr QColor steel{200, 206, 216};
 constexpr QColor lips{150, 84, 76};
@@ -26,12 +29,12 @@ constexpr qreal cx = 35.5;
 struct Palette {
     QColor robe;
     QColor accent;
-    QColor jewel;
+    QColor flower;
 };
 
 Palette paletteFor(int suit) {
     if (isRedSuit(suit))
-        return {cardRed, blue, blue};
+        return {cardRed, blue, cardRed};
     return {cardBlack, blue, gold};
 }
 
@@ -47,221 +50,246 @@ void fillShape(QPainter &p, const QPainterPath &path, const QColor &fill, qreal 
 
 QPainterPath robeShape() {
     QPainterPath path;
-    path.moveTo(16, 54);
-    path.lineTo(17.5, 37);
-    path.quadTo(19, 30, 27, 28.5);
-    path.lineTo(44, 28.5);
-    path.quadTo(52, 30, 53.5, 37);
-    path.lineTo(55, 54);
+    path.moveTo(13, 58);
+    path.lineTo(13, 40);
+    path.quadTo(14, 33, 24, 32);
+    path.lineTo(47, 32);
+    path.quadTo(57, 33, 58, 40);
+    path.lineTo(58, 58);
     path.closeSubpath();
     return path;
 }
 
+// The robe: the suit's colour over the body, accent panels at the sides and a gold band down the
+// middle, the pattern a court card carries.
 void drawRobe(QPainter &p, const Palette &c) {
-    fillShape(p, robeShape(), c.robe);
-    QPainterPath panel;
-    panel.moveTo(31.5, 29);
-    panel.lineTo(39.5, 29);
-    panel.lineTo(41.5, 54);
-    panel.lineTo(29.5, 54);
-    panel.closeSubpath();
-    fillShape(p, panel, gold, 0.6);
+    const QPainterPath robe = robeShape();
+    fillShape(p, robe, c.robe);
+    p.save();
+    p.setClipPath(robe);
+    p.setPen(outline(0.6));
+    p.setBrush(c.accent);
+    p.drawRect(QRectF(10, 37, 10, 24));
+    p.drawRect(QRectF(51, 37, 10, 24));
+    p.setPen(QPen(gold, 1.2));
+    p.drawLine(QPointF(20.6, 37), QPointF(20.6, 58));
+    p.drawLine(QPointF(50.4, 37), QPointF(50.4, 58));
+    p.setPen(outline(0.6));
+    p.setBrush(gold);
+    p.drawRect(QRectF(31, 30, 9, 30));
     p.setPen(Qt::NoPen);
     p.setBrush(c.accent);
-    for (qreal y = 33; y < 54; y += 5)
-        p.drawEllipse(QPointF(cx, y), 1.3, 1.3);
-    p.setPen(QPen(c.accent, 1.4));
-    p.drawLine(QPointF(21, 36), QPointF(20, 54));
-    p.drawLine(QPointF(50, 36), QPointF(51, 54));
-}
-
-void drawFaceFeatures(QPainter &p, qreal y, bool beard) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(ink);
-    p.drawEllipse(QPointF(cx - 2.1, y - 0.6), 0.65, 0.75);
-    p.drawEllipse(QPointF(cx + 2.1, y - 0.6), 0.65, 0.75);
-    p.setPen(QPen(QColor(176, 120, 90), 0.7));
-    p.drawLine(QPointF(cx, y), QPointF(cx - 0.4, y + 1.8));
-    if (!beard) {
-        p.setPen(QPen(lips, 0.9, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(cx - 1.1, y + 3.4), QPointF(cx + 1.1, y + 3.4));
+    for (qreal y = 37.5; y < 58; y += 5.5) {
+        QPainterPath lozenge;
+        lozenge.moveTo(cx, y - 2.2);
+        lozenge.lineTo(cx + 2.4, y);
+        lozenge.lineTo(cx, y + 2.2);
+        lozenge.lineTo(cx - 2.4, y);
+        lozenge.closeSubpath();
+        p.drawPath(lozenge);
     }
+    p.setBrush(gold);
+    for (qreal y = 40; y < 58; y += 6) {
+        p.drawEllipse(QPointF(25.8, y), 1, 1);
+        p.drawEllipse(QPointF(45.2, y), 1, 1);
+    }
+    p.restore();
 }
 
-void drawHead(QPainter &p, qreal y, qreal rx, qreal ry) {
+void drawFace(QPainter &p, qreal y, qreal rx, qreal ry) {
     QPainterPath face;
     face.addEllipse(QPointF(cx, y), rx, ry);
     fillShape(p, face, flesh);
+    p.setPen(QPen(ink, 0.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(cx - 3.6, y - 2.7), QPointF(cx - 1.3, y - 2.9));
+    p.drawLine(QPointF(cx + 1.3, y - 2.9), QPointF(cx + 3.6, y - 2.7));
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawEllipse(QPointF(cx - 2.4, y - 1.2), 0.75, 0.85);
+    p.drawEllipse(QPointF(cx + 2.4, y - 1.2), 0.75, 0.85);
+    p.setPen(QPen(QColor(180, 120, 90), 0.7, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(cx, y - 0.6), QPointF(cx - 0.6, y + 1.6));
+    p.drawLine(QPointF(cx - 0.6, y + 1.6), QPointF(cx + 0.4, y + 1.8));
+}
+
+void drawMouth(QPainter &p, qreal y) {
+    p.setPen(QPen(lips, 0.9, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(cx - 1.3, y), QPointF(cx + 1.3, y));
+}
+
+void drawHand(QPainter &p, QPointF at) {
+    QPainterPath hand;
+    hand.addEllipse(at, 2.3, 2.1);
+    fillShape(p, hand, flesh, 0.6);
+}
+
+void drawSleeve(QPainter &p, const Palette &c, QPointF shoulder, QPointF wrist) {
+    QPainterPath arm;
+    const QPointF along = wrist - shoulder;
+    const QPointF across(-along.y() / std::hypot(along.x(), along.y()) * 2.8,
+                         along.x() / std::hypot(along.x(), along.y()) * 2.8);
+    arm.moveTo(shoulder + across);
+    arm.lineTo(wrist + across * 0.8);
+    arm.lineTo(wrist - across * 0.8);
+    arm.lineTo(shoulder - across);
+    arm.closeSubpath();
+    fillShape(p, arm, c.accent, 0.6);
+    p.setPen(QPen(gold, 1.4, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(wrist + across * 0.8 - along * 0.12, wrist - across * 0.8 - along * 0.12);
 }
 
 void drawKing(QPainter &p, const Palette &c) {
     QPainterPath blade;
-    blade.addRect(QRectF(46, 9.5, 2.6, 30));
+    blade.moveTo(48.7, 44);
+    blade.lineTo(48.7, 12);
+    blade.lineTo(50, 9);
+    blade.lineTo(51.3, 12);
+    blade.lineTo(51.3, 44);
+    blade.closeSubpath();
     fillShape(p, blade, steel, 0.6);
-    QPainterPath guard;
-    guard.addRoundedRect(QRectF(42.5, 38.5, 9.5, 2.2), 1, 1);
-    fillShape(p, guard, gold, 0.6);
 
     drawRobe(p, c);
     QPainterPath ermine;
-    ermine.addRoundedRect(QRectF(24.5, 27, 22, 4.5), 2.2, 2.2);
+    ermine.addRoundedRect(QRectF(20.5, 29.5, 30, 5.5), 2.7, 2.7);
     fillShape(p, ermine, cardWhite, 0.6);
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
-    for (qreal x = 27.5; x < 45; x += 4)
-        p.drawRect(QRectF(x, 28.6, 1, 1.6));
+    for (qreal x = 24; x < 49; x += 4)
+        p.drawRect(QRectF(x, 31.3, 1, 1.8));
 
-    QPainterPath sleeve;
-    sleeve.moveTo(43, 31);
-    sleeve.quadTo(50, 33, 49.5, 41);
-    sleeve.lineTo(45, 42);
-    sleeve.quadTo(45, 36, 41, 34);
-    sleeve.closeSubpath();
-    fillShape(p, sleeve, c.accent, 0.6);
-    QPainterPath hand;
-    hand.addEllipse(QPointF(47.3, 42.6), 2.2, 2);
-    fillShape(p, hand, flesh, 0.6);
+    drawSleeve(p, c, QPointF(44, 36), QPointF(49.5, 41.5));
+    QPainterPath guard;
+    guard.addRoundedRect(QRectF(45.5, 38.6, 9, 2.2), 1, 1);
+    fillShape(p, guard, gold, 0.6);
+    drawHand(p, QPointF(50, 42.6));
 
     QPainterPath locks;
-    locks.addRoundedRect(QRectF(28, 14, 15, 13), 5, 5);
-    fillShape(p, locks, hair);
-    drawHead(p, 19.8, 5.1, 5.8);
+    locks.addRoundedRect(QRectF(26, 14, 19, 16), 6, 6);
+    fillShape(p, locks, greyHair);
+    drawFace(p, 21.5, 6, 7);
     QPainterPath beard;
-    beard.moveTo(30.6, 21);
-    beard.quadTo(31, 27.5, cx, 29.5);
-    beard.quadTo(40, 27.5, 40.4, 21);
-    beard.quadTo(cx, 25.5, 30.6, 21);
-    fillShape(p, beard, hair, 0.6);
-    p.setPen(QPen(darkGold, 0.9, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(cx - 2.4, 23), QPointF(cx + 2.4, 23));
-    drawFaceFeatures(p, 19.8, true);
+    beard.moveTo(29.6, 23);
+    beard.quadTo(30, 31.5, cx, 33);
+    beard.quadTo(41, 31.5, 41.4, 23);
+    beard.quadTo(cx, 27.5, 29.6, 23);
+    fillShape(p, beard, greyHair, 0.6);
+    p.setPen(QPen(QColor(150, 150, 160), 1, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(cx - 3, 24.8), QPointF(cx + 3, 24.8));
 
     QPainterPath crown;
-    crown.moveTo(29.5, 15);
-    crown.lineTo(28.8, 8.5);
-    crown.lineTo(32.3, 12);
-    crown.lineTo(cx, 7.5);
-    crown.lineTo(38.7, 12);
-    crown.lineTo(42.2, 8.5);
-    crown.lineTo(41.5, 15);
+    crown.moveTo(29, 15.5);
+    crown.lineTo(28, 8.5);
+    crown.lineTo(31.8, 12);
+    crown.lineTo(cx, 8);
+    crown.lineTo(39.2, 12);
+    crown.lineTo(43, 8.5);
+    crown.lineTo(42, 15.5);
     crown.closeSubpath();
     fillShape(p, crown, gold, 0.6);
     p.setPen(Qt::NoPen);
-    p.setBrush(c.jewel == gold ? blue : c.jewel);
-    p.drawEllipse(QPointF(cx, 13), 1.1, 1.1);
+    p.setBrush(c.accent);
+    p.drawEllipse(QPointF(cx, 13.4), 1.2, 1.2);
     p.setBrush(c.robe);
-    p.drawEllipse(QPointF(31, 13.2), 0.8, 0.8);
-    p.drawEllipse(QPointF(40, 13.2), 0.8, 0.8);
+    p.drawEllipse(QPointF(30.8, 13.6), 0.9, 0.9);
+    p.drawEllipse(QPointF(40.2, 13.6), 0.9, 0.9);
 }
 
 void drawQueen(QPainter &p, const Palette &c) {
+    QPainterPath locks;
+    locks.moveTo(26.5, 35);
+    locks.quadTo(23.5, 17, 29.5, 13);
+    locks.lineTo(41.5, 13);
+    locks.quadTo(47.5, 17, 44.5, 35);
+    locks.closeSubpath();
+    fillShape(p, locks, chestnutHair);
+
     drawRobe(p, c);
     QPainterPath neckline;
-    neckline.moveTo(27, 28.5);
-    neckline.quadTo(cx, 35, 44, 28.5);
-    neckline.closeSubpath();
+    neckline.moveTo(28, 32);
+    neckline.lineTo(43, 32);
+    neckline.quadTo(cx, 39.5, 28, 32);
     fillShape(p, neckline, flesh, 0.6);
     p.setPen(QPen(gold, 1.1));
     p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(29, 25, 13, 8), 200 * 16, 140 * 16);
+    p.drawArc(QRectF(29.5, 28.5, 12, 7.5), 200 * 16, 140 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c.accent);
+    p.drawEllipse(QPointF(cx, 35.9), 1.1, 1.1);
 
     p.setPen(QPen(QColor(40, 120, 40), 1.1));
-    p.drawLine(QPointF(22.5, 44), QPointF(21, 31));
-    QPainterPath sleeve;
-    sleeve.moveTo(28, 31);
-    sleeve.quadTo(21, 33, 21, 43);
-    sleeve.lineTo(25.5, 43.5);
-    sleeve.quadTo(26, 37, 30, 34.5);
-    sleeve.closeSubpath();
-    fillShape(p, sleeve, c.accent, 0.6);
-    QPainterPath hand;
-    hand.addEllipse(QPointF(23.3, 42), 2.2, 2);
-    fillShape(p, hand, flesh, 0.6);
+    p.drawLine(QPointF(21, 42), QPointF(19.5, 31));
+    drawSleeve(p, c, QPointF(27, 36), QPointF(21.5, 41));
+    drawHand(p, QPointF(21, 42));
     p.setPen(outline(0.5));
-    p.setBrush(c.robe);
+    p.setBrush(c.flower);
     for (int i = 0; i < 5; ++i) {
         p.save();
-        p.translate(21, 29.5);
+        p.translate(19.5, 29.5);
         p.rotate(72 * i);
-        p.drawEllipse(QPointF(0, -2), 1.5, 2);
+        p.drawEllipse(QPointF(0, -2.1), 1.6, 2.1);
         p.restore();
     }
-    p.setBrush(gold);
-    p.drawEllipse(QPointF(21, 29.5), 1.1, 1.1);
+    p.setBrush(c.flower == gold ? blue : gold);
+    p.drawEllipse(QPointF(19.5, 29.5), 1.2, 1.2);
 
-    QPainterPath locks;
-    locks.moveTo(29, 27.5);
-    locks.quadTo(27, 17, 31, 13.5);
-    locks.lineTo(40, 13.5);
-    locks.quadTo(44, 17, 42, 27.5);
-    locks.closeSubpath();
-    fillShape(p, locks, hair);
-    drawHead(p, 20.5, 4.7, 5.5);
-    drawFaceFeatures(p, 20.5, false);
+    drawFace(p, 21.5, 5.6, 6.8);
+    drawMouth(p, 25.6);
 
     QPainterPath crown;
-    crown.addRect(QRectF(30.5, 13, 10, 2.4));
-    crown.addEllipse(QPointF(31.5, 11.4), 1.5, 1.5);
-    crown.addEllipse(QPointF(cx, 10.4), 1.8, 1.8);
-    crown.addEllipse(QPointF(39.5, 11.4), 1.5, 1.5);
+    crown.addRect(QRectF(29.5, 12.5, 12, 2.8));
+    crown.addEllipse(QPointF(30.8, 10.8), 1.6, 1.6);
+    crown.addEllipse(QPointF(cx, 9.8), 1.9, 1.9);
+    crown.addEllipse(QPointF(40.2, 10.8), 1.6, 1.6);
     fillShape(p, crown.simplified(), gold, 0.6);
     p.setPen(Qt::NoPen);
     p.setBrush(c.accent);
-    p.drawEllipse(QPointF(cx, 14.2), 0.9, 0.9);
+    p.drawEllipse(QPointF(cx, 13.9), 1, 1);
 }
 
 void drawJack(QPainter &p, const Palette &c) {
     p.setPen(QPen(QColor(120, 80, 40), 1.6, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(20.5, 15), QPointF(20.5, 52));
+    p.drawLine(QPointF(19.5, 15), QPointF(19.5, 56));
     QPainterPath axe;
-    axe.moveTo(20.5, 8.5);
-    axe.lineTo(22.5, 13);
-    axe.quadTo(27, 14.5, 26.5, 19.5);
-    axe.quadTo(23, 17.5, 20.5, 18);
-    axe.quadTo(18, 17.5, 14.5, 19.5);
-    axe.quadTo(14, 14.5, 18.5, 13);
+    axe.moveTo(19.5, 8.5);
+    axe.lineTo(21.5, 13);
+    axe.quadTo(26, 14.5, 25.5, 19.5);
+    axe.quadTo(22, 17.5, 19.5, 18);
+    axe.quadTo(17, 17.5, 13.5, 19.5);
+    axe.quadTo(13, 14.5, 17.5, 13);
     axe.closeSubpath();
     fillShape(p, axe, steel, 0.6);
 
     drawRobe(p, c);
     QPainterPath collar;
-    collar.moveTo(27, 28.5);
-    collar.lineTo(44, 28.5);
-    collar.lineTo(cx, 34);
+    collar.moveTo(25, 31.5);
+    collar.lineTo(46, 31.5);
+    collar.lineTo(cx, 37.5);
     collar.closeSubpath();
     fillShape(p, collar, cardWhite, 0.6);
 
-    QPainterPath sleeve;
-    sleeve.moveTo(28, 31);
-    sleeve.quadTo(21, 32, 20.5, 40);
-    sleeve.lineTo(25, 41);
-    sleeve.quadTo(26, 36, 30, 34.5);
-    sleeve.closeSubpath();
-    fillShape(p, sleeve, c.accent, 0.6);
-    QPainterPath hand;
-    hand.addEllipse(QPointF(21, 40.5), 2.2, 2);
-    fillShape(p, hand, flesh, 0.6);
+    drawSleeve(p, c, QPointF(27, 36), QPointF(21, 40));
+    drawHand(p, QPointF(19.8, 41));
 
     QPainterPath locks;
-    locks.addRoundedRect(QRectF(29.5, 15, 12, 11), 4, 4);
-    fillShape(p, locks, hair);
-    drawHead(p, 21, 4.8, 5.6);
-    drawFaceFeatures(p, 21, false);
+    locks.addRoundedRect(QRectF(27, 14.5, 17, 16), 5, 5);
+    fillShape(p, locks, brownHair);
+    drawFace(p, 22, 5.6, 6.8);
+    drawMouth(p, 26.2);
 
     QPainterPath feather;
-    feather.moveTo(41, 13);
-    feather.cubicTo(46, 6, 52, 8, 55, 13);
-    feather.cubicTo(50, 11, 46, 12, 42.5, 15);
+    feather.moveTo(41, 13.5);
+    feather.cubicTo(46, 6, 53, 8, 56.5, 14);
+    feather.cubicTo(51, 11, 46, 12.5, 42.5, 16);
     feather.closeSubpath();
     fillShape(p, feather, gold, 0.5);
     QPainterPath cap;
-    cap.moveTo(28.5, 17);
-    cap.quadTo(28, 9.5, cx, 9.5);
-    cap.quadTo(43, 9.5, 42.5, 17);
+    cap.moveTo(27.5, 17);
+    cap.quadTo(27, 9, cx, 9);
+    cap.quadTo(44, 9, 43.5, 17);
     cap.closeSubpath();
     fillShape(p, cap, c.accent, 0.7);
     QPainterPath band;
-    band.addRect(QRectF(28.6, 15, 13.8, 2.2));
+    band.addRect(QRectF(27.6, 14.8, 15.8, 2.4));
     fillShape(p, band, gold, 0.5);
 }
 
@@ -310,8 +338,9 @@ QImage drawCourtFace(int suit, int picno) {
     drawCardBorder(p);
     p.drawImage(0, 0, half);
     p.drawImage(0, 0, half.mirrored(true, true));
-    p.setPen(QPen(suitColour(suit), 0.8));
-    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(suitColour(suit), 3.2, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(13, 52), QPointF(58, 44));
+    p.setPen(QPen(cardWhite, 1.6, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(QPointF(13, 52), QPointF(58, 44));
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(suitColour(suit));
