@@ -20,7 +20,7 @@ constexpr QColor brownHair{150, 92, 36};
 constexpr QColor chestnutHair{178, 104, 40};
 constexpr QColor ink{24, 24, 28};
 constexpr QColor steel{200, 206, 216};
-constexpr QColor lips{150, 84, 76};
+constexpr QColor lips{186, 112, 100};
 
 constexpr qreal cx = 35.5;
 
