@@ -29,10 +29,6 @@ QAction *addItem(QMenu *menu, const QString &caption, QKeySequence shortcut = {}
 } // namespace
 
 TForm1::TForm1(TProgram &program) : program(program) {
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, clGreen);
-    setPalette(colours);
-    setAutoFillBackground(true);
     resize(730, 440);
     createMenus();
     createPopup();
