@@ -8,8 +8,13 @@
 
 namespace {
 
+// Red as the eye sees the pips of hearts and diamonds: a strong, saturated hue near 0 degrees.
+// Browns and golds in the court figures are not red.
 bool isRed(QRgb pixel) {
-    return qRed(pixel) >= 150 && qGreen(pixel) <= 90 && qBlue(pixel) <= 90;
+    const QColor colour = QColor::fromRgb(pixel);
+    const int hue = colour.hsvHue();
+    return (hue >= 345 || (hue >= 0 && hue <= 15)) && colour.hsvSaturation() >= 150 &&
+           colour.value() >= 130;
 }
 
 bool hasRedPixel(const QImage &image) {
