@@ -1,0 +1,98 @@
+#include "platform/messages.h"
+#include "platform/picture.h"
+#include "support/seams.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void composedLineBreaksReachTheBoxAsSingleBreaks_data();
+    void composedLineBreaksReachTheBoxAsSingleBreaks();
+    void messageBoxAsksThroughTheSeamAndReturnsItsAnswer();
+    void pictureControlPaintsOnItsOwnCopy();
+    void pictureControlTakesThePictureSizeWhenAutoSized();
+    void pictureControlReportsALeftClickInsideIt_data();
+    void pictureControlReportsALeftClickInsideIt();
+};
+
+void PlatformTest::composedLineBreaksReachTheBoxAsSingleBreaks_data() {
+    QTest::addColumn<QString>("composed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("line feed then carriage return") << "one\n\rtwo"
+                                                    << "one\ntwo";
+    QTest::newRow("carriage return then line feed") << "one\r\ntwo"
+                                                    << "one\ntwo";
+    QTest::newRow("a lone carriage return") << "one\rtwo"
+                                            << "one\ntwo";
+    QTest::newRow("two line feeds stay two lines") << "one\n\ntwo"
+                                                   << "one\n\ntwo";
+    QTest::newRow("no break") << "one two"
+                              << "one two";
+}
+
+void PlatformTest::composedLineBreaksReachTheBoxAsSingleBreaks() {
+    QFETCH(QString, composed);
+    QTEST(platform::normalizeLineBreaks(composed), "shown");
+}
+
+void PlatformTest::messageBoxAsksThroughTheSeamAndReturnsItsAnswer() {
+    SeamFixture seams;
+    seams.answers << platform::MsgResult::No;
+    const auto answer =
+        platform::messageBox("Really?\n\rSure?", "Question", platform::MsgButtons::YesNo,
+                             platform::MsgIcon::Question, platform::MsgResult::Yes);
+    QCOMPARE(answer, platform::MsgResult::No);
+    QCOMPARE(seams.messages.size(), 1);
+    const platform::MessageRequest &asked = seams.messages.first();
+    QCOMPARE(asked.text, QString("Really?\nSure?"));
+    QCOMPARE(asked.caption, QString("Question"));
+    QCOMPARE(asked.buttons, platform::MsgButtons::YesNo);
+    QCOMPARE(asked.icon, platform::MsgIcon::Question);
+    QCOMPARE(asked.defaultButton, platform::MsgResult::Yes);
+}
+
+void PlatformTest::pictureControlPaintsOnItsOwnCopy() {
+    QImage source(71, 96, QImage::Format_RGB32);
+    source.fill(Qt::white);
+    const QImage untouched = source.copy();
+    platform::TImage first, second;
+    first.setPicture(source);
+    second.setPicture(source);
+    first.setPixel(0, 0, Qt::green);
+    QCOMPARE(first.pixel(0, 0), QColor(Qt::green));
+    QCOMPARE(second.pixel(0, 0), QColor(Qt::white));
+    QCOMPARE(source, untouched);
+}
+
+void PlatformTest::pictureControlTakesThePictureSizeWhenAutoSized() {
+    platform::TImage control;
+    control.resize(10, 10);
+    control.setAutoSize(true);
+    control.setPicture(QImage(71, 96, QImage::Format_RGB32));
+    QCOMPARE(control.size(), QSize(71, 96));
+}
+
+void PlatformTest::pictureControlReportsALeftClickInsideIt_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("left button") << Qt::LeftButton << 1;
+    QTest::newRow("right button") << Qt::RightButton << 0;
+}
+
+void PlatformTest::pictureControlReportsALeftClickInsideIt() {
+    QFETCH(Qt::MouseButton, button);
+    platform::TImage control;
+    control.setTag(17);
+    control.resize(71, 96);
+    control.show();
+    QSignalSpy clicked(&control, &platform::TImage::clicked);
+    QTest::mouseClick(&control, button, {}, QPoint(30, 30));
+    QTEST(int(clicked.size()), "clicks");
+    if (!clicked.isEmpty())
+        QCOMPARE(clicked.first().first().value<platform::TImage *>()->tag(), 17);
+}
+
+QTEST_MAIN(PlatformTest)
+#include "tst_platform.moc"
