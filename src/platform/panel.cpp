@@ -15,16 +15,11 @@ void TPanel::setColor(const QColor &color) {
 }
 
 void TPanel::mousePressEvent(QMouseEvent *event) {
-    pressed = event->button() == Qt::LeftButton;
-    event->accept();
+    clicks.press(event);
 }
 
 void TPanel::mouseReleaseEvent(QMouseEvent *event) {
-    const bool click = pressed && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    pressed = false;
-    event->accept();
-    if (click)
+    if (clicks.release(event, rect()))
         emit clicked(this);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/clicktracker.h"
+
 #include <QFrame>
 
 namespace platform {
@@ -19,7 +21,7 @@ class TPanel : public QFrame {
     void mouseReleaseEvent(QMouseEvent *event) override;
 
   private:
-    bool pressed = false;
+    ClickTracker clicks;
 };
 
 } // namespace platform

@@ -57,16 +57,11 @@ void TImage::paintEvent(QPaintEvent *) {
 }
 
 void TImage::mousePressEvent(QMouseEvent *event) {
-    pressed = event->button() == Qt::LeftButton;
-    event->accept();
+    clicks.press(event);
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent *event) {
-    const bool click = pressed && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    pressed = false;
-    event->accept();
-    if (click)
+    if (clicks.release(event, rect()))
         emit clicked(this);
 }
 

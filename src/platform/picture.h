@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/clicktracker.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -47,7 +49,7 @@ class TImage : public QWidget {
     int CursorNumber = 0;
     bool AutoSize = false;
     bool Stretch = false;
-    bool pressed = false;
+    ClickTracker clicks;
 };
 
 } // namespace platform
