@@ -9,6 +9,9 @@ int main(int argc, char *argv[]) {
     application.setOrganizationName(u"Halvorix"_qs);
     application.setWindowIcon(QIcon(u":/icons/brenmoor.png"_qs));
     TProgram program;
+    // The help window may outlive the main window; closing the main window still ends the run.
+    application.setQuitOnLastWindowClosed(false);
+    QObject::connect(&program.Form1, &TForm1::closed, &application, &QApplication::quit);
     program.Form1.show();
     return application.exec();
 }

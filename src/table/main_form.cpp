@@ -222,4 +222,5 @@ void TForm1::showEvent(QShowEvent *event) {
 void TForm1::closeEvent(QCloseEvent *event) {
     FormClose();
     event->accept();
+    emit closed();
 }

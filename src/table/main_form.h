@@ -125,7 +125,11 @@ class TForm1 : public QMainWindow {
     void menudeckClick();
     void N11Click();
 
-  protected:
+  signals:
+    // The main window has closed: the program ends, whatever other windows are still open.
+    void closed();
+
+protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
