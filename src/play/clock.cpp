@@ -1,7 +1,61 @@
 #include "table/main_form.h"
 
-void TForm1::TimerGameTimer() {}
-void TForm1::showtime() {}
-void TForm1::menupauseClick() {}
-void TForm1::gamepause() {}
-void TForm1::nopause() {}
+#include "platform/picture.h"
+#include "platform/statusbar.h"
+
+#include <QTimer>
+
+namespace {
+
+constexpr int clockPanel = 0;
+constexpr int standardMode = 1;
+
+} // namespace
+
+void TForm1::TimerGameTimer() {
+    if (game.Score == standardMode)
+        return;
+    ++game.gametime;
+    ++game.tensec;
+    showtime();
+    if (game.tensec < 10)
+        return;
+    game.tensec = 0;
+    --game.points;
+    showscore();
+}
+
+void TForm1::showtime() {
+    if (game.Score == standardMode)
+        return;
+    StatusGameBar->setPanelText(clockPanel, packString(116) + QString::number(game.gametime));
+}
+
+void TForm1::menupauseClick() {
+    gamepause();
+}
+
+void TForm1::gamepause() {
+    if (game.paused) {
+        nopause();
+        return;
+    }
+    TimerGame->stop();
+    game.paused = true;
+    if (game.backpicture)
+        for (int n = 1; n <= cardCount; ++n)
+            cardimage[n]->setPicture(*game.backpicture);
+    ugolall();
+    StatusGameBar->setPanelText(clockPanel, packString(117));
+}
+
+void TForm1::nopause() {
+    TimerGame->start();
+    game.paused = false;
+    if (game.Score == standardMode)
+        StatusGameBar->setPanelText(clockPanel, {});
+    else
+        showtime();
+    loadallimage();
+    ugolall();
+}

@@ -1,6 +1,73 @@
+#include "play/cornerplan.h"
 #include "table/main_form.h"
 
-void TForm1::ugol(int, int) {}
-void TForm1::greenugol(bool, bool, int) {}
-void TForm1::deckugol(bool, bool, int) {}
-void TForm1::ugolall() {}
+#include "platform/picture.h"
+
+#include <QImage>
+
+namespace {
+
+struct CornerPixel {
+    QPoint card; // the pixel painted on the card
+    QPoint back; // the point of the overlapped card's back that lies beneath it
+};
+using Corner = std::array<CornerPixel, 3>;
+
+// With rows 40 pixels apart and cards 37 pixels to the side of the ones they overlap, these
+// back points lie exactly under the painted pixels.
+constexpr Corner topLeft{{{{0, 0}, {37, 40}}, {{1, 0}, {36, 40}}, {{0, 1}, {37, 41}}}};
+constexpr Corner topRight{{{{70, 0}, {33, 40}}, {{69, 0}, {32, 40}}, {{70, 1}, {33, 41}}}};
+constexpr Corner bottomLeft{{{{0, 95}, {}}, {{1, 95}, {}}, {{0, 94}, {}}}};
+constexpr Corner bottomRight{{{{70, 95}, {}}, {{69, 95}, {}}, {{70, 94}, {}}}};
+
+void paintTable(platform::TImage &image, const Corner &corner, const QColor &table) {
+    for (const CornerPixel &pixel : corner)
+        image.setPixel(pixel.card.x(), pixel.card.y(), table);
+}
+
+void paintBack(platform::TImage &image, const Corner &corner, const QImage &back) {
+    for (const CornerPixel &pixel : corner)
+        if (back.valid(pixel.back))
+            image.setPixel(pixel.card.x(), pixel.card.y(), QColor(back.pixel(pixel.back)));
+}
+
+} // namespace
+
+void TForm1::ugol(int card, int state) {
+    platform::TImage &image = *cardimage[card];
+    paintTable(image, bottomRight, tableColor());
+    paintTable(image, bottomLeft, tableColor());
+    // 4 is no card state of its own; callers use it to round a card off the table all round.
+    if (state == stateStock || state == stateWaste || state == 4) {
+        paintTable(image, topLeft, tableColor());
+        paintTable(image, topRight, tableColor());
+    }
+}
+
+void TForm1::greenugol(bool left, bool right, int card) {
+    if (left)
+        paintTable(*cardimage[card], topLeft, tableColor());
+    if (right)
+        paintTable(*cardimage[card], topRight, tableColor());
+}
+
+void TForm1::deckugol(bool left, bool right, int card) {
+    if (!game.backpicture)
+        return;
+    if (left)
+        paintBack(*cardimage[card], topLeft, *game.backpicture);
+    if (right)
+        paintBack(*cardimage[card], topRight, *game.backpicture);
+}
+
+void TForm1::ugolall() {
+    for (int n = 1; n <= cardCount; ++n) {
+        const TopCorners plan = topCornersOf(n);
+        const bool leftTable = plan.left == CornerPaint::Table;
+        const bool rightTable = plan.right == CornerPaint::Table;
+        if (leftTable || rightTable)
+            greenugol(leftTable, rightTable, n);
+        if (!leftTable || !rightTable)
+            deckugol(!leftTable, !rightTable, n);
+    }
+}

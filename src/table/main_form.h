@@ -66,6 +66,8 @@ class TForm1 : public QMainWindow {
     void newgame(int mode);
     void randomsort();
     void razdacha();
+    // The question about giving up the running deal; false when the player keeps it.
+    bool confirmNewGame(int mode);
 
     // Card pictures (cardcontrols.cpp).
     void createcard();
@@ -85,6 +87,11 @@ class TForm1 : public QMainWindow {
     void N131Click();
     void FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
     void FormKeyUp(int Key, Qt::KeyboardModifiers Shift);
+    // The branches of a click: turning the top stock card, playing a table card, and the end
+    // step that every click but a resume runs.
+    void drawFromStock();
+    void playCard(int n);
+    void finishClick();
 
     // Card edge marks (play/edgemarks.cpp).
     void ugol(int card, int state);

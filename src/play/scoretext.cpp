@@ -1,0 +1,8 @@
+#include "play/scoretext.h"
+
+std::optional<QString> scoreText(int mode, int points) {
+    if (mode == 2)
+        return std::nullopt;
+    const QString number = QString::number(points);
+    return mode == 0 ? u"$ "_qs + number : number;
+}
