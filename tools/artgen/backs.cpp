@@ -42,11 +42,12 @@ void fillVertical(QPainter &p, const QColor &top, const QColor &bottom) {
     p.fillRect(area, gradient);
 }
 
-// Basket weave: strands run the whole width and height, and each crossing shows the one on top,
-// shaded darker where it dives under its neighbour.
+// Basket weave: in each square three strands run one way over the strands of the other way, and
+// each strand is shaded darker at the ends where it dives under its neighbours.
 void drawWeave(QPainter &p, const QColor &across, const QColor &down, const QColor &gap) {
     p.fillRect(area, gap);
-    constexpr int cell = 8;
+    constexpr int cell = 12;
+    constexpr int strands = 3;
     const int columns = int(area.width()) / cell + 2;
     const int rows = int(area.height()) / cell + 2;
     const qreal x0 = area.center().x() - columns * cell / 2.0;
@@ -56,15 +57,18 @@ void drawWeave(QPainter &p, const QColor &across, const QColor &down, const QCol
             const QRectF box(x0 + i * cell, y0 + j * cell, cell, cell);
             const bool horizontal = (i + j) % 2 == 0;
             const QColor colour = horizontal ? across : down;
-            for (int strand = 0; strand < 2; ++strand) {
-                QRectF piece = horizontal
-                                   ? QRectF(box.left(), box.top() + 0.5 + strand * 4, cell, 3)
-                                   : QRectF(box.left() + 0.5 + strand * 4, box.top(), 3, cell);
-                QLinearGradient shade(horizontal ? piece.topLeft() : piece.topLeft(),
+            for (int strand = 0; strand < strands; ++strand) {
+                const qreal offset = 0.5 + strand * 4;
+                const QRectF piece =
+                    horizontal ? QRectF(box.left() + 0.5, box.top() + offset, cell - 1, 3)
+                               : QRectF(box.left() + offset, box.top() + 0.5, 3, cell - 1);
+                QLinearGradient shade(piece.topLeft(),
                                       horizontal ? piece.topRight() : piece.bottomLeft());
-                shade.setColorAt(0, colour.darker(170));
-                shade.setColorAt(0.5, colour.lighter(125));
-                shade.setColorAt(1, colour.darker(170));
+                shade.setColorAt(0, colour.darker(150));
+                shade.setColorAt(0.3, colour);
+                shade.setColorAt(0.5, colour.lighter(120));
+                shade.setColorAt(0.7, colour);
+                shade.setColorAt(1, colour.darker(150));
                 p.fillRect(piece, shade);
             }
         }
