@@ -2,9 +2,25 @@
 
 #include "platform/dialog.h"
 
+class QLabel;
+
+namespace platform {
+class TBevel;
+class TCaptionPanel;
+} // namespace platform
+
+// The about box, which also serves as the start-up splash.
 class Taboutform : public platform::TDialogWindow {
     Q_OBJECT
   public:
     explicit Taboutform(QWidget *parent = nullptr);
     void firstshow(int language, int ownerLeft, int ownerTop, int ownerWidth, int ownerHeight);
+
+    platform::TBevel *Bevelabout;
+    platform::TCaptionPanel *Panelabout;
+    QLabel *Labelfor;
+    QLabel *Labelver;
+    platform::TCaptionPanel *PanelSecret; // below the visible area until uncovered
+    QLabel *Labelnewv;
+    int HelpContext = 201;
 };

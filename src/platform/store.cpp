@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+#include <cstdio>
+#include <optional>
 
 namespace platform {
 
@@ -22,6 +25,16 @@ QStringList keyComponents(const QString &keyPath) {
     return parts;
 }
 
+// Values are text. A hand-edited value with commas reads as a list, whose text is the list joined
+// back; a value of any other kind (an "@Rect(...)", say) is no text at all.
+std::optional<QString> storedText(const QVariant &value) {
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(u", ");
+    if (value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray)
+        return value.toString();
+    return std::nullopt;
+}
+
 } // namespace
 
 TRegIniFile::TRegIniFile(const QString &keyPath) {
@@ -36,6 +49,10 @@ TRegIniFile::TRegIniFile(const QString &keyPath) {
     if (!filePath.isEmpty())
         settings = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
 #endif
+    // Sections are parsed on first use; parsing them all now makes the status tell at once
+    // whether the file was read cleanly, before a failed write could hide behind it.
+    if (settings)
+        settings->allKeys();
 }
 
 TRegIniFile::~TRegIniFile() {
@@ -51,11 +68,7 @@ QString TRegIniFile::ReadString(const QString &section, const QString &name,
                                 const QString &defaultValue) const {
     if (!hasValue(section, name))
         return defaultValue;
-    const QVariant value = settings->value(section + u'/' + name);
-    // A hand-edited value with commas reads as a list; its text is the list joined back.
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(u", ");
-    return value.toString();
+    return storedText(settings->value(section + u'/' + name)).value_or(defaultValue);
 }
 
 qint32 TRegIniFile::ReadInteger(const QString &section, const QString &name,
@@ -70,8 +83,10 @@ bool TRegIniFile::ReadBool(const QString &section, const QString &name, bool def
 }
 
 void TRegIniFile::WriteString(const QString &section, const QString &name, const QString &value) {
-    if (settings)
-        settings->setValue(section + u'/' + name, value);
+    if (!settings)
+        return;
+    settings->setValue(section + u'/' + name, value);
+    written = true;
 }
 
 void TRegIniFile::WriteInteger(const QString &section, const QString &name, qint32 value) {
@@ -98,11 +113,18 @@ QStringList TRegIniFile::sections() const {
 }
 
 void TRegIniFile::EraseSection(const QString &name) {
-    if (settings)
+    // Removing a group that is not there would still count as a change and create the file.
+    if (settings && settings->childGroups().contains(name)) {
         settings->remove(name);
+        written = true;
+    }
 #ifndef Q_OS_WIN
-    QFile::remove(folderPath + u'/' + name + QStringLiteral(".conf"));
-    QDir(folderPath + u'/' + name).removeRecursively();
+    const QString subkeyFile = folderPath + u'/' + name + QStringLiteral(".conf");
+    const QString subkeyFolder = folderPath + u'/' + name;
+    QFile::remove(subkeyFile);
+    QDir(subkeyFolder).removeRecursively();
+    if (QFileInfo::exists(subkeyFile) || QFileInfo::exists(subkeyFolder))
+        throw StoreError("the key could not be removed from " + folderPath.toStdString());
 #endif
 }
 
@@ -116,8 +138,40 @@ void TRegIniFile::Free() {
     settings->sync();
     const QSettings::Status status = settings->status();
     const std::unique_ptr<QSettings> closed = std::move(settings);
+    // A key that could only be read has nothing to store, and reading never fails aloud.
+    if (!written)
+        return;
     if (status == QSettings::AccessError)
         throw StoreError("the settings could not be written to " + filePath.toStdString());
+    // After a format error the status never turns to an access error, so whether the write
+    // went through is unknown: store a clean copy instead, in one step as well.
+    if (status == QSettings::FormatError)
+        storeCleanCopy(*closed);
+}
+
+void TRegIniFile::storeCleanCopy(const QSettings &source) const {
+    const auto failed = [this] {
+        return StoreError("the settings could not be written to " + filePath.toStdString());
+    };
+    QTemporaryFile copyFile(filePath + QStringLiteral(".XXXXXX"));
+    if (!copyFile.open())
+        throw failed();
+    copyFile.close();
+    {
+        QSettings copy(copyFile.fileName(), QSettings::IniFormat);
+        for (const QString &key : source.allKeys()) {
+            // Only named text values survive; the rest is garbage from a hand edit.
+            const std::optional<QString> text = storedText(source.value(key));
+            if (text && !key.endsWith(u'/'))
+                copy.setValue(key, *text);
+        }
+        copy.sync();
+        if (copy.status() != QSettings::NoError)
+            throw failed();
+    }
+    if (std::rename(QFile::encodeName(copyFile.fileName()).constData(),
+                    QFile::encodeName(filePath).constData()) != 0)
+        throw failed();
 }
 
 } // namespace platform

@@ -28,7 +28,8 @@ inline std::function<QString()> storeRoot = defaultStoreRoot;
 // the maker's key `Software\A` is the folder `<root>/A`.
 //
 // Writes are kept until Free, which stores them in one step: the file on disk is always either
-// the old one or the new one.
+// the old one or the new one. A hand-edited file that does not parse is read as far as it goes,
+// and the next store replaces it by a clean one.
 class TRegIniFile {
   public:
     explicit TRegIniFile(const QString &keyPath);
@@ -45,7 +46,8 @@ class TRegIniFile {
     void WriteInteger(const QString &section, const QString &name, qint32 value);
     void WriteBool(const QString &section, const QString &name, bool value);
 
-    // Deletes the subkey with all its values and subkeys; a missing subkey is no error.
+    // Deletes the subkey with all its values and subkeys; a missing subkey is no error, one
+    // that cannot be deleted raises StoreError.
     void EraseSection(const QString &name);
     bool HasSubKeys() const;
     QStringList sections() const;
@@ -55,10 +57,12 @@ class TRegIniFile {
 
   private:
     bool hasValue(const QString &section, const QString &name) const;
+    void storeCleanCopy(const QSettings &source) const;
 
     QString filePath;   // the key's own values
     QString folderPath; // the key's deeper subkeys
     std::unique_ptr<QSettings> settings;
+    bool written = false;
 };
 
 } // namespace platform

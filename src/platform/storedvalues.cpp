@@ -42,6 +42,14 @@ std::optional<qint32> parseStoredInteger(const QString &text) {
     return static_cast<qint32>(value);
 }
 
+std::optional<qint32> parseDecimalInteger(const QString &text) {
+    const bool sign = text.startsWith(u'-') || text.startsWith(u'+');
+    const QStringView digits = QStringView(text).mid(sign ? 1 : 0);
+    if (digits.startsWith(u"0x", Qt::CaseInsensitive) || digits.startsWith(u'$'))
+        return std::nullopt;
+    return parseStoredInteger(text);
+}
+
 bool readStoredBool(const QString &text, bool defaultValue) {
     const std::optional<qint32> value = parseStoredInteger(text);
     return value ? *value != 0 : defaultValue;

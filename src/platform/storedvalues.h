@@ -9,6 +9,9 @@ namespace platform {
 // Anything else, or a number beyond 32 bits, is no number at all.
 std::optional<qint32> parseStoredInteger(const QString &text);
 
+// A plain decimal number with an optional sign that fits 32 bits, and nothing else.
+std::optional<qint32> parseDecimalInteger(const QString &text);
+
 // A Boolean is read as an integer; every integer other than 0 is true.
 bool readStoredBool(const QString &text, bool defaultValue);
 

@@ -1,5 +1,159 @@
 #include "settings/selectlng.h"
 
+#include "platform/bevel.h"
+#include "platform/modal.h"
+#include "platform/screen.h"
+#include "platform/strings.h"
+
+#include <QButtonGroup>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+namespace {
+
+constexpr int columns = 2;
+// Room above the first row for the group's caption, and around the rows.
+constexpr int captionRoom = 14;
+constexpr int margin = 4;
+
+// Texts outside the packs: the prompt in every language, the group's caption.
+constexpr int promptIds[] = {991, 992, 993};
+constexpr int groupCaptionId = 994;
+constexpr int maxPacks = 6;
+// The height of the group for one, two or three rows of packs.
+constexpr int rowHeights[] = {40, 60, 80};
+// The space between the group, the button and the bottom of the window.
+constexpr int gap = 8;
+
+int packNameId(int pack) {
+    return pack * 1000;
+}
+
+// A pack's help file name is also the mark that it exists.
+bool packPresent(int pack) {
+    return !platform::loadStr(pack * 1000 + 1).isEmpty();
+}
+
+} // namespace
+
+TRadioGroup::TRadioGroup(QWidget *parent) : QGroupBox(parent), buttons(new QButtonGroup(this)) {}
+
+void TRadioGroup::clearItems() {
+    for (QAbstractButton *button : buttons->buttons()) {
+        buttons->removeButton(button);
+        delete button;
+    }
+}
+
+void TRadioGroup::addItem(const QString &text) {
+    auto *button = new QRadioButton(text, this);
+    buttons->addButton(button, count());
+    button->show();
+    arrange();
+}
+
+int TRadioGroup::count() const {
+    return static_cast<int>(buttons->buttons().size());
+}
+
+QRadioButton *TRadioGroup::item(int index) const {
+    return qobject_cast<QRadioButton *>(buttons->button(index));
+}
+
+int TRadioGroup::itemIndex() const {
+    return buttons->checkedId();
+}
+
+void TRadioGroup::setItemIndex(int index) {
+    if (QAbstractButton *button = buttons->button(index)) {
+        button->setChecked(true);
+        return;
+    }
+    // An exclusive group never lets its last checked button go by itself.
+    buttons->setExclusive(false);
+    for (QAbstractButton *button : buttons->buttons())
+        button->setChecked(false);
+    buttons->setExclusive(true);
+}
+
+void TRadioGroup::resizeEvent(QResizeEvent *event) {
+    QGroupBox::resizeEvent(event);
+    arrange();
+}
+
+void TRadioGroup::arrange() {
+    const int rows = std::max(1, (count() + columns - 1) / columns);
+    const int columnWidth = (width() - 2 * margin) / columns;
+    const int rowHeight = (height() - captionRoom - margin) / rows;
+    for (int i = 0; i < count(); ++i)
+        item(i)->setGeometry(margin + i % columns * columnWidth,
+                             captionRoom + i / columns * rowHeight, columnWidth, rowHeight);
+}
+
 TFormSelLang::TFormSelLang(QWidget *parent)
     : platform::TDialogWindow(u"Select Language"_qs, 286, 133, platform::BorderStyle::ToolWindow,
-                              parent) {}
+                              parent) {
+    Bevel1 = new platform::TBevel(this, rect());
+    Memo1 = platform::placed(new QPlainTextEdit(this), {4, 4, 277, 53});
+    Memo1->setReadOnly(true);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    QPalette face = Memo1->palette();
+    face.setColor(QPalette::Base, palette().color(QPalette::Window));
+    Memo1->setPalette(face);
+    RadioGroup1 = platform::placed(new TRadioGroup(this), {4, 56, 277, rowHeights[0]});
+    BtnOK = platform::placed(new QPushButton(u"OK"_qs, this), {4, 104, 277, 21});
+    BtnOK->setDefault(true);
+    connect(BtnOK, &QPushButton::clicked, this, [this] { BtnOKClick(); });
+    FormCreate();
+}
+
+void TFormSelLang::FormCreate() {
+    // A choice must be made through the button: no system menu, no close or help button.
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) &
+                   ~(Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                     Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
+}
+
+void TFormSelLang::BtnOKClick() {
+    close();
+}
+
+void TFormSelLang::pokaz(int p, int &chosen) {
+    fillPrompt();
+    const int packs = fillPacks();
+    layOut();
+    RadioGroup1->setItemIndex(std::clamp(p - 1, -1, packs - 1));
+    const QSize screen = platform::screenSize();
+    const QSize outer = outerSize();
+    move((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
+    platform::showModal(*this);
+    chosen = RadioGroup1->itemIndex() + 1;
+}
+
+void TFormSelLang::fillPrompt() {
+    Memo1->clear();
+    for (const int id : promptIds)
+        Memo1->appendPlainText(platform::loadStr(id));
+    RadioGroup1->setTitle(platform::loadStr(groupCaptionId));
+}
+
+// Offers packs 1 and 2 and each further pack whose predecessors are all present.
+int TFormSelLang::fillPacks() {
+    RadioGroup1->clearItems();
+    int packs = 2;
+    while (packs < maxPacks && packPresent(packs + 1))
+        ++packs;
+    for (int pack = 1; pack <= packs; ++pack)
+        RadioGroup1->addItem(platform::loadStr(packNameId(pack)));
+    RadioGroup1->resize(RadioGroup1->width(), rowHeights[(packs + 1) / columns - 1]);
+    return packs;
+}
+
+void TFormSelLang::layOut() {
+    const QRect group = RadioGroup1->geometry();
+    BtnOK->move(BtnOK->x(), group.top() + group.height() + gap);
+    setClientSize(width(), BtnOK->geometry().bottom() + 1 + gap);
+    Bevel1->setGeometry(rect());
+}

@@ -2,8 +2,60 @@
 
 #include "platform/dialog.h"
 
+#include <QGroupBox>
+
+class QButtonGroup;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace platform {
+class TBevel;
+} // namespace platform
+
+// A group of radio buttons, one per item, laid out row by row in two columns; at most one
+// item is selected.
+class TRadioGroup : public QGroupBox {
+    Q_OBJECT
+  public:
+    explicit TRadioGroup(QWidget *parent = nullptr);
+
+    void clearItems();
+    void addItem(const QString &text);
+    int count() const;
+    QRadioButton *item(int index) const;
+
+    // The selected item, -1 for none.
+    int itemIndex() const;
+    void setItemIndex(int index);
+
+  protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+  private:
+    void arrange();
+
+    QButtonGroup *buttons;
+};
+
+// The language dialog: offers every language pack present and returns the one chosen.
 class TFormSelLang : public platform::TDialogWindow {
     Q_OBJECT
   public:
     explicit TFormSelLang(QWidget *parent = nullptr);
+
+    void pokaz(int p, int &chosen);
+    void BtnOKClick();
+    void FormCreate();
+
+    platform::TBevel *Bevel1;
+    QPlainTextEdit *Memo1;
+    TRadioGroup *RadioGroup1;
+    QPushButton *BtnOK;
+    int HelpContext = 101;
+
+  private:
+    void fillPrompt();
+    int fillPacks();
+    void layOut();
 };

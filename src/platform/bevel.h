@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/clicktracker.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace platform {
+
+enum class BevelStyle { Lowered, Raised };
+
+// A bevel: a drawn frame that sits under the controls it groups and takes no clicks.
+class TBevel : public QFrame {
+    Q_OBJECT
+  public:
+    TBevel(QWidget *parent, const QRect &bounds, BevelStyle style = BevelStyle::Lowered);
+};
+
+// A panel that shows one line of text in its middle, its hint as a tooltip, and reports a left
+// click on itself. The text is shown as it is, never as markup.
+class TCaptionPanel : public QLabel {
+    Q_OBJECT
+  public:
+    TCaptionPanel(QWidget *parent, const QRect &bounds, BevelStyle style);
+
+    void setCaption(const QString &caption) { setText(caption); }
+    QString caption() const { return text(); }
+
+  signals:
+    void clicked(QObject *sender);
+
+  protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+  private:
+    ClickTracker clicks;
+};
+
+// The named colours the windows are designed in.
+inline const QColor clMaroon(128, 0, 0);
+inline const QColor clNavy(0, 0, 128);
+inline const QColor clSilver(192, 192, 192);
+
+// Puts a control at its designed place and size.
+template <typename Control> Control *placed(Control *control, const QRect &bounds) {
+    control->setGeometry(bounds);
+    return control;
+}
+
+// Gives a control its designed text or background colour.
+void setTextColor(QWidget &control, const QColor &color);
+void setBackColor(QWidget &control, const QColor &color);
+
+} // namespace platform
