@@ -4,14 +4,43 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 
 #include <cstdio>
 
 namespace {
 
+// A picture of at most 256 colours is stored with a palette: a third of the bytes to inflate,
+// which keeps filling the picture store quick at start-up. The colours stay exactly the same.
+QImage compact(const QImage &image) {
+    if (image.hasAlphaChannel())
+        return image;
+    QList<QRgb> colours;
+    QHash<QRgb, int> index;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (index.contains(pixel))
+                continue;
+            if (colours.size() == 256)
+                return image;
+            index.insert(pixel, int(colours.size()));
+            colours.append(pixel);
+        }
+    }
+    QImage indexed(image.size(), QImage::Format_Indexed8);
+    indexed.setColorTable(colours);
+    for (int y = 0; y < image.height(); ++y) {
+        uchar *line = indexed.scanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = uchar(index.value(image.pixel(x, y)));
+    }
+    return indexed;
+}
+
 bool writePng(const QImage &image, const QString &file) {
     QDir().mkpath(QFileInfo(file).absolutePath());
-    if (image.save(file, "PNG"))
+    if (compact(image).save(file, "PNG"))
         return true;
     std::fprintf(stderr, "artgen: cannot write %s\n", qPrintable(file));
     return false;
