@@ -2,8 +2,6 @@
 # brenmoor_add_artwork(<target>) builds the generator, runs it whenever its sources change and
 # adds the pictures to <target> under :/pictures, :/icons and :/cursors.
 
-set(BRENMOOR_ARTWORK_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
-
 function(brenmoor_artwork_files out_var)
   set(files)
   foreach(suit RANGE 1 4)
@@ -24,7 +22,7 @@ endfunction()
 
 function(brenmoor_add_artwork target)
   if(NOT TARGET brenmoor_artgen)
-    add_subdirectory(${BRENMOOR_ARTWORK_ROOT}/tools/artgen ${CMAKE_BINARY_DIR}/tools/artgen)
+    add_subdirectory(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../tools/artgen ${CMAKE_BINARY_DIR}/tools/artgen)
   endif()
 
   set(out_dir ${CMAKE_BINARY_DIR}/artwork)
@@ -33,15 +31,12 @@ function(brenmoor_add_artwork target)
 
   add_custom_command(
     OUTPUT ${outputs}
-    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:brenmoor_artgen> ${out_dir}
+    COMMAND brenmoor_artgen ${out_dir}
     DEPENDS brenmoor_artgen
     COMMENT "Drawing the card, about-box, icon and cursor pictures"
     VERBATIM)
   add_custom_target(brenmoor_artwork DEPENDS ${outputs})
 
-  foreach(file IN LISTS outputs)
-    set_source_files_properties(${file} PROPERTIES GENERATED TRUE)
-  endforeach()
   # Static libraries would drop resources nobody references; a target-based qt_add_resources puts
   # them in object files that every executable linking <target> takes in whole.
   qt_add_resources(${target} brenmoor_artwork_resources
