@@ -22,10 +22,10 @@ QPainterPath heart() {
 QPainterPath diamond() {
     QPainterPath path;
     path.moveTo(50, 0);
-    path.quadTo(64, 26, 86, 50);
-    path.quadTo(64, 74, 50, 100);
-    path.quadTo(36, 74, 14, 50);
-    path.quadTo(36, 26, 50, 0);
+    path.quadTo(66, 26, 90, 50);
+    path.quadTo(66, 74, 50, 100);
+    path.quadTo(34, 74, 10, 50);
+    path.quadTo(34, 26, 50, 0);
     path.closeSubpath();
     return path;
 }
