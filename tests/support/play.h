@@ -1,0 +1,48 @@
+#pragma once
+
+#include "support/seams.h"
+#include "table/program.h"
+#include "table/shuffle.h"
+
+#include <QTime>
+#include <functional>
+#include <memory>
+
+// A fresh run with its main window shown and the settings a play test starts from: casino
+// mode, questions asked, the score carried over, table clicks drawing, the hand cursor, back 1
+// and the English pack. A test changes `game`'s settings after construction as it needs.
+class PlayTable {
+  public:
+    explicit PlayTable(QTime seedTime = QTime(12, 0));
+    ~PlayTable();
+
+    SeamFixture seams;
+    std::unique_ptr<TProgram> program;
+    TForm1 &form;
+    TGameState &game;
+
+    // The player's inputs, through the real controls and menu items.
+    void newGame();          // the New game menu item
+    void clickCard(int n);   // a left click on card control n
+    void clickStock();       // a click on the top stock card
+    void clickTable();       // a click on a bare spot of the table panel
+    void clickStockImage();  // a click on the stock image under the stock
+    void switchTestModeOn(); // the test menu item, checked
+    void togglePause();      // the Pause menu item
+
+    int topStockControl() const { return tableCardCount + game.stockcount; }
+};
+
+// The first time of day, counted in milliseconds from midnight, whose shuffle satisfies `wanted`
+// (which sees the card number of each control, element n - 1 for control n).
+QTime findDeal(const std::function<bool(const DealNumbers &)> &wanted);
+
+inline int rankOfControl(const DealNumbers &deal, int control) {
+    return rankOfNumber(deal[control - 1]);
+}
+
+// Empty when the six invariants of the game state hold; otherwise which one broke and where.
+QString invariantBreach(const TGameState &game);
+
+// True when every pixel of `shown` but the twelve corner pixels equals `picture`.
+bool showsPicture(const QImage &shown, const QImage &picture);
