@@ -49,10 +49,6 @@ TRegIniFile::TRegIniFile(const QString &keyPath) {
     if (!filePath.isEmpty())
         settings = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
 #endif
-    // Sections are parsed on first use; parsing them all now makes the status tell at once
-    // whether the file was read cleanly, before a failed write could hide behind it.
-    if (settings)
-        settings->allKeys();
 }
 
 TRegIniFile::~TRegIniFile() {

@@ -1,0 +1,315 @@
+#include "platform/store.h"
+#include "platform/storedvalues.h"
+#include "support/seams.h"
+#include "support/settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+#include <optional>
+
+Q_DECLARE_METATYPE(std::optional<qint32>)
+
+namespace {
+
+const QString productKey = u"Software\\Halvorix\\Brenmoor"_qs;
+const QString makerKey = u"software\\Halvorix"_qs;
+
+QString makerFolder(const SeamFixture &seams) {
+    return seams.storeRoot() + u"/Halvorix"_qs;
+}
+
+void storeProductValue(const QString &section, const QString &name, const QString &value) {
+    platform::TRegIniFile reg(productKey);
+    reg.WriteString(section, name, value);
+    reg.Free();
+}
+
+} // namespace
+
+class StoreTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void textIntegersAndBooleansComeBackAsWritten_data();
+    void textIntegersAndBooleansComeBackAsWritten();
+    void missingValuesAndSectionsReadAsTheirDefaults();
+    void theStoreLivesUnderTheFixtureRootAndNowhereElse();
+    void erasingASectionRemovesItAndLeavesTheOthers();
+    void erasingASubkeyRemovesItsFileAndAMissingOneIsNoError();
+    void aKeyHasSubkeysWhileASectionOrDeeperKeyIsLeft();
+    void storedNumbersAreReadByTheirOneRule_data();
+    void storedNumbersAreReadByTheirOneRule();
+    void onlyPlainDecimalTextIsADecimalNumber_data();
+    void onlyPlainDecimalTextIsADecimalNumber();
+    void aBooleanIsAnyNumberButZeroOrElseItsDefault_data();
+    void aBooleanIsAnyNumberButZeroOrElseItsDefault();
+    void aDamagedFileReadsAsFarAsItGoesAndIsStoredCleanNextTime_data();
+    void aDamagedFileReadsAsFarAsItGoesAndIsStoredCleanNextTime();
+    void readingADamagedFileNeverRewritesIt();
+    void aStoreThatCannotBeWrittenRaisesAndLeavesTheOldFile_data();
+    void aStoreThatCannotBeWrittenRaisesAndLeavesTheOldFile();
+    void aSubkeyThatCannotBeErasedRaises();
+};
+
+void StoreTest::textIntegersAndBooleansComeBackAsWritten_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("flag");
+    QTest::newRow("plain") << "Ann" << 0 << false;
+    QTest::newRow("blanks kept") << "  two  blanks " << 1 << true;
+    QTest::newRow("empty text") << "" << -1 << true;
+    QTest::newRow("commas") << "a, b,c" << 2147483647 << false;
+    QTest::newRow("ini syntax") << "[Format]\nScore=2;x" << -2147483647 - 1 << true;
+    QTest::newRow("cyrillic and at sign") << "@Скромный инкогнито" << -1000000 << false;
+    QTest::newRow("quotes and backslash") << "\"C:\\dir\" 'x'" << 12 << true;
+}
+
+void StoreTest::textIntegersAndBooleansComeBackAsWritten() {
+    QFETCH(QString, text);
+    QFETCH(int, number);
+    QFETCH(bool, flag);
+    SeamFixture seams;
+    {
+        platform::TRegIniFile reg(productKey);
+        reg.WriteString(u"Winners"_qs, u"Name1"_qs, text);
+        reg.WriteInteger(u"Winners"_qs, u"Score1"_qs, number);
+        reg.WriteBool(u"Format"_qs, u"Cursor"_qs, flag);
+        reg.Free();
+    }
+    platform::TRegIniFile reg(productKey);
+    QCOMPARE(reg.ReadString(u"Winners"_qs, u"Name1"_qs, u"default"_qs), text);
+    QCOMPARE(reg.ReadInteger(u"Winners"_qs, u"Score1"_qs, 99), number);
+    QCOMPARE(reg.ReadBool(u"Format"_qs, u"Cursor"_qs, !flag), flag);
+    QCOMPARE(storedSection(seams.storeFile(), u"Winners"_qs).value(u"Score1"_qs),
+             QString::number(number));
+    QCOMPARE(storedSection(seams.storeFile(), u"Format"_qs).value(u"Cursor"_qs),
+             flag ? u"1"_qs : u"0"_qs);
+}
+
+void StoreTest::missingValuesAndSectionsReadAsTheirDefaults() {
+    SeamFixture seams;
+    storeProductValue(u"Format"_qs, u"Score"_qs, u"1"_qs);
+    platform::TRegIniFile reg(productKey);
+    QCOMPARE(reg.ReadString(u"Winners"_qs, u"Name1"_qs, u"nobody"_qs), u"nobody"_qs);
+    QCOMPARE(reg.ReadInteger(u"Format"_qs, u"Deck"_qs, 2), 2);
+    QCOMPARE(reg.ReadBool(u"Form"_qs, u"Time"_qs, true), true);
+    QCOMPARE(reg.ReadInteger(u"Format"_qs, u"Score"_qs, 0), 1);
+}
+
+void StoreTest::theStoreLivesUnderTheFixtureRootAndNowhereElse() {
+    SeamFixture seams;
+    // Even the store's own default root is the fixture's folder while the fixture lives.
+    QCOMPARE(QDir(platform::defaultStoreRoot()), QDir(seams.storeRoot()));
+    storeProductValue(u"Format"_qs, u"Score"_qs, u"1"_qs);
+    QVERIFY(QFileInfo::exists(seams.storeFile()));
+}
+
+void StoreTest::erasingASectionRemovesItAndLeavesTheOthers() {
+    SeamFixture seams;
+    storeProductValue(u"Format"_qs, u"Score"_qs, u"1"_qs);
+    storeProductValue(u"Winners"_qs, u"Name1"_qs, u"Ann"_qs);
+    {
+        platform::TRegIniFile reg(productKey);
+        reg.EraseSection(u"Winners"_qs);
+        reg.EraseSection(u"Nothing"_qs);
+        reg.Free();
+    }
+    QVERIFY(storedSection(seams.storeFile(), u"Winners"_qs).isEmpty());
+    QCOMPARE(storedSection(seams.storeFile(), u"Format"_qs).value(u"Score"_qs), u"1"_qs);
+}
+
+void StoreTest::erasingASubkeyRemovesItsFileAndAMissingOneIsNoError() {
+    SeamFixture seams;
+    storeProductValue(u"Format"_qs, u"Score"_qs, u"1"_qs);
+    platform::TRegIniFile reg(makerKey);
+    reg.EraseSection(u"Brenmoor"_qs);
+    reg.EraseSection(u"Brenmoor"_qs);
+    reg.Free();
+    QVERIFY(!QFileInfo::exists(seams.storeFile()));
+    // Erasing what is not there writes nothing either: no file for the maker's own key.
+    QVERIFY(!QFileInfo::exists(seams.storeRoot() + u"/Halvorix.conf"_qs));
+}
+
+void StoreTest::aKeyHasSubkeysWhileASectionOrDeeperKeyIsLeft() {
+    SeamFixture seams;
+    QVERIFY(!platform::TRegIniFile(makerKey).HasSubKeys());
+    storeProductValue(u"Format"_qs, u"Score"_qs, u"1"_qs);
+    QVERIFY(platform::TRegIniFile(makerKey).HasSubKeys());
+    QVERIFY(platform::TRegIniFile(productKey).HasSubKeys());
+    QDir().mkpath(makerFolder(seams) + u"/Other"_qs);
+    {
+        platform::TRegIniFile reg(makerKey);
+        reg.EraseSection(u"Brenmoor"_qs);
+        QVERIFY(reg.HasSubKeys());
+        reg.EraseSection(u"Other"_qs);
+        QVERIFY(!reg.HasSubKeys());
+    }
+}
+
+void StoreTest::storedNumbersAreReadByTheirOneRule_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<std::optional<qint32>>("number");
+    const std::optional<qint32> none;
+    QTest::newRow("decimal") << "12" << std::optional<qint32>(12);
+    QTest::newRow("negative") << "-7" << std::optional<qint32>(-7);
+    QTest::newRow("plus sign") << "+3" << std::optional<qint32>(3);
+    QTest::newRow("hex 0x") << "0x0C" << std::optional<qint32>(12);
+    QTest::newRow("hex 0X mixed case") << "0X1f" << std::optional<qint32>(31);
+    QTest::newRow("hex dollar") << "$FF" << std::optional<qint32>(255);
+    QTest::newRow("hex all bits") << "0xFFFFFFFF" << std::optional<qint32>(-1);
+    QTest::newRow("negative hex") << "-0x10" << std::optional<qint32>(-16);
+    QTest::newRow("largest") << "2147483647" << std::optional<qint32>(2147483647);
+    QTest::newRow("smallest") << "-2147483648" << std::optional<qint32>(-2147483647 - 1);
+    QTest::newRow("one beyond largest") << "2147483648" << none;
+    QTest::newRow("one beyond smallest") << "-2147483649" << none;
+    QTest::newRow("huge") << "99999999999999999999999999" << none;
+    QTest::newRow("hex beyond 32 bits") << "0x100000000" << none;
+    QTest::newRow("empty") << "" << none;
+    QTest::newRow("word") << "abc" << none;
+    QTest::newRow("fraction") << "1.5" << none;
+    QTest::newRow("leading blank") << " 5" << none;
+    QTest::newRow("trailing blank") << "5 " << none;
+    QTest::newRow("trailing letters") << "12abc" << none;
+    QTest::newRow("bare 0x") << "0x" << none;
+    QTest::newRow("bare dollar") << "$" << none;
+    QTest::newRow("bare sign") << "-" << none;
+    QTest::newRow("double sign") << "--5" << none;
+    QTest::newRow("hex digit beyond f") << "0x1G" << none;
+    QTest::newRow("hex letters without prefix") << "FF" << none;
+    QTest::newRow("arabic-indic digits") << u"\u0661\u0662"_qs << none;
+    QTest::newRow("fullwidth digits") << u"\uff11\uff12"_qs << none;
+    QTest::newRow("control bytes") << u"\u0001\u0002"_qs << none;
+}
+
+void StoreTest::storedNumbersAreReadByTheirOneRule() {
+    QFETCH(QString, text);
+    QFETCH(std::optional<qint32>, number);
+    QCOMPARE(platform::parseStoredInteger(text), number);
+}
+
+void StoreTest::onlyPlainDecimalTextIsADecimalNumber_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<std::optional<qint32>>("number");
+    const std::optional<qint32> none;
+    QTest::newRow("help context") << "101" << std::optional<qint32>(101);
+    QTest::newRow("negative") << "-5" << std::optional<qint32>(-5);
+    QTest::newRow("hex 0x") << "0x65" << none;
+    QTest::newRow("hex dollar") << "$65" << none;
+    QTest::newRow("signed hex") << "-0x65" << none;
+    QTest::newRow("word") << "abc" << none;
+    QTest::newRow("empty") << "" << none;
+    QTest::newRow("beyond 32 bits") << "4294967397" << none;
+}
+
+void StoreTest::onlyPlainDecimalTextIsADecimalNumber() {
+    QFETCH(QString, text);
+    QFETCH(std::optional<qint32>, number);
+    QCOMPARE(platform::parseDecimalInteger(text), number);
+}
+
+void StoreTest::aBooleanIsAnyNumberButZeroOrElseItsDefault_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("defaultValue");
+    QTest::addColumn<bool>("value");
+    QTest::newRow("one") << "1" << false << true;
+    QTest::newRow("seven") << "7" << false << true;
+    QTest::newRow("negative") << "-1" << false << true;
+    QTest::newRow("zero") << "0" << true << false;
+    QTest::newRow("hex zero") << "0x0" << true << false;
+    QTest::newRow("no number, default true") << "yes" << true << true;
+    QTest::newRow("no number, default false") << "true" << false << false;
+}
+
+void StoreTest::aBooleanIsAnyNumberButZeroOrElseItsDefault() {
+    QFETCH(QString, stored);
+    QFETCH(bool, defaultValue);
+    QFETCH(bool, value);
+    QCOMPARE(platform::readStoredBool(stored, defaultValue), value);
+    SeamFixture seams;
+    storeProductValue(u"Format"_qs, u"Cursor"_qs, stored);
+    QCOMPARE(platform::TRegIniFile(productKey).ReadBool(u"Format"_qs, u"Cursor"_qs, defaultValue),
+             value);
+}
+
+void StoreTest::aDamagedFileReadsAsFarAsItGoesAndIsStoredCleanNextTime_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("deck"); // as read, with the default 2
+    QTest::newRow("empty file") << QByteArray() << 2;
+    QTest::newRow("garbage lines")
+        << QByteArray("garbage\n[Format]\nDeck=5\nno equals sign\n") << 5;
+    QTest::newRow("unclosed section") << QByteArray("[Format\nDeck=5\n[Winners]\nName1=Ann\n") << 5;
+    QTest::newRow("binary bytes") << QByteArray("[Format]\nDeck=\x01\xff\xfe\x00\x7f\n"
+                                                "\x00\x00\xc3\x28=\x80\n",
+                                                34)
+                                  << 2;
+    QTest::newRow("huge number") << QByteArray("[Format]\nDeck=123456789012345678901234567890\n")
+                                 << 2;
+    QTest::newRow("value of another kind")
+        << QByteArray("[Format]\nDeck=@Rect(1 2 3 4)\nScore=@Variant(\\0\\0\\0\\x7f\\0zz)\n") << 2;
+    QTest::newRow("list") << QByteArray("[Format]\nDeck=3, 4\n") << 2;
+    QTest::newRow("nameless value") << QByteArray("[Format]\n=7\nDeck=9\n") << 9;
+}
+
+void StoreTest::aDamagedFileReadsAsFarAsItGoesAndIsStoredCleanNextTime() {
+    QFETCH(QByteArray, content);
+    QFETCH(int, deck);
+    SeamFixture seams;
+    writeStoreFile(seams, content + "\n[Winners]\nName2=Bob\n");
+    {
+        platform::TRegIniFile reg(productKey);
+        QCOMPARE(reg.ReadInteger(u"Format"_qs, u"Deck"_qs, 2), deck);
+        QCOMPARE(reg.ReadInteger(u"Format"_qs, u"Score"_qs, 0), 0);
+        reg.WriteInteger(u"Format"_qs, u"Deck"_qs, 7);
+        reg.WriteInteger(u"Form"_qs, u"Left"_qs, 5);
+        reg.Free();
+    }
+    QVERIFY(storeFileIsClean(seams.storeFile()));
+    QCOMPARE(storedSection(seams.storeFile(), u"Format"_qs).value(u"Deck"_qs), u"7"_qs);
+    QCOMPARE(storedSection(seams.storeFile(), u"Form"_qs).value(u"Left"_qs), u"5"_qs);
+    QCOMPARE(storedSection(seams.storeFile(), u"Winners"_qs).value(u"Name2"_qs), u"Bob"_qs);
+}
+
+void StoreTest::readingADamagedFileNeverRewritesIt() {
+    SeamFixture seams;
+    const QByteArray damaged("garbage\n[Format\nDeck=\x01\xff\n");
+    writeStoreFile(seams, damaged);
+    {
+        platform::TRegIniFile reg(productKey);
+        reg.ReadInteger(u"Format"_qs, u"Deck"_qs, 2);
+        reg.Free();
+    }
+    QCOMPARE(readStoreFile(seams), damaged);
+}
+
+void StoreTest::aStoreThatCannotBeWrittenRaisesAndLeavesTheOldFile_data() {
+    QTest::addColumn<QByteArray>("old");
+    QTest::newRow("clean old file") << QByteArray("[Format]\nDeck=5\n\n[Winners]\nName1=Ann\n");
+    QTest::newRow("damaged old file") << QByteArray("garbage\n[Format]\nDeck=5\n");
+}
+
+void StoreTest::aStoreThatCannotBeWrittenRaisesAndLeavesTheOldFile() {
+    QFETCH(QByteArray, old);
+    SeamFixture seams;
+    writeStoreFile(seams, old);
+    {
+        UnwritableFolder locked(makerFolder(seams));
+        platform::TRegIniFile reg(productKey);
+        reg.WriteInteger(u"Format"_qs, u"Deck"_qs, 7);
+        QVERIFY_THROWS_EXCEPTION(platform::StoreError, reg.Free());
+    }
+    QCOMPARE(readStoreFile(seams), old);
+    QCOMPARE(QDir(makerFolder(seams)).entryList(QDir::Files | QDir::Hidden),
+             QStringList{u"Brenmoor.conf"_qs});
+}
+
+void StoreTest::aSubkeyThatCannotBeErasedRaises() {
+    SeamFixture seams;
+    storeProductValue(u"Format"_qs, u"Score"_qs, u"1"_qs);
+    UnwritableFolder locked(makerFolder(seams));
+    platform::TRegIniFile reg(makerKey);
+    QVERIFY_THROWS_EXCEPTION(platform::StoreError, reg.EraseSection(u"Brenmoor"_qs));
+    QVERIFY(QFileInfo::exists(seams.storeFile()));
+}
+
+QTEST_MAIN(StoreTest)
+#include "tst_store.moc"
