@@ -1,0 +1,362 @@
+#include "platform/bevel.h"
+#include "settings/windowfit.h"
+#include "support/seams.h"
+#include "support/settings.h"
+#include "table/failures.h"
+#include "table/program.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+// Reads a setting of the game state by its stored name, Booleans as 0 or 1.
+int setting(const TGameState &game, const QString &name) {
+    const QHash<QString, int> values{{u"Score"_qs, game.Score},
+                                     {u"Cards"_qs, game.Cards},
+                                     {u"Deck"_qs, game.Deck},
+                                     {u"Time"_qs, game.Time},
+                                     {u"Cursor"_qs, game.Cursor},
+                                     {u"SaveScore"_qs, game.SaveScore},
+                                     {u"NewCards"_qs, game.NewCards},
+                                     {u"ShowPopUp"_qs, game.ShowPopUp},
+                                     {u"ShowDialog"_qs, game.ShowDialog},
+                                     {u"Language"_qs, game.Language},
+                                     {u"FrstHlp"_qs, game.FrstHlp}};
+    return values.value(name, -1);
+}
+
+// One run of the program on the fixture's store: the main window is shown, so the settings
+// are loaded.
+std::unique_ptr<TProgram> startRun() {
+    auto program = std::make_unique<TProgram>();
+    program->Form1.show();
+    return program;
+}
+
+const QMap<QString, QString> defaultFormat{
+    {u"Score"_qs, u"0"_qs},    {u"Cards"_qs, u"0"_qs},     {u"Deck"_qs, u"2"_qs},
+    {u"Time"_qs, u"1"_qs},     {u"Cursor"_qs, u"1"_qs},    {u"SaveScore"_qs, u"1"_qs},
+    {u"NewCards"_qs, u"1"_qs}, {u"ShowPopUp"_qs, u"1"_qs}, {u"ShowDialog"_qs, u"1"_qs},
+    {u"FrstHlp"_qs, u"1"_qs},  {u"Language"_qs, u"2"_qs}};
+
+const QMap<QString, QString> defaultForm{{u"Left"_qs, u"5"_qs},
+                                         {u"Top"_qs, u"20"_qs},
+                                         {u"Height"_qs, u"440"_qs},
+                                         {u"Width"_qs, u"730"_qs}};
+
+} // namespace
+
+class SettingsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void anEmptyStoreStartsWithEveryDefaultAndIsFilledAtClose();
+    void aStoredWindowIsBroughtBackOntoTheScreen_data();
+    void aStoredWindowIsBroughtBackOntoTheScreen();
+    void aTooNarrowStoredWindowOpensAtTheTableWidth();
+    void storedValuesAreReadByTheirRulesAndWrittenBackAsRead_data();
+    void storedValuesAreReadByTheirRulesAndWrittenBackAsRead();
+    void theLanguageDialogIsOfferedOnTheFirstTwoRunsOnly_data();
+    void theLanguageDialogIsOfferedOnTheFirstTwoRunsOnly();
+    void aDamagedStoreStartsWithDefaultsSilentlyAndIsCleanAfterClose_data();
+    void aDamagedStoreStartsWithDefaultsSilentlyAndIsCleanAfterClose();
+    void aStoreThatCannotBeWrittenAtCloseSaysSoAndKeepsTheOldFile();
+    void removalAnsweredNoChangesNothing();
+    void removalAnsweredYesErasesOnlyThisProductAndEndsTheRun_data();
+    void removalAnsweredYesErasesOnlyThisProductAndEndsTheRun();
+    void aRemovalThatFailsSaysSoAndTheRunGoesOn();
+};
+
+void SettingsTest::anEmptyStoreStartsWithEveryDefaultAndIsFilledAtClose() {
+    SeamFixture seams;
+    int offered = -2;
+    seams.onModal = [&](QDialog &dialog) {
+        offered = static_cast<TFormSelLang &>(dialog).RadioGroup1->itemIndex();
+        dialog.close();
+    };
+    const auto program = startRun();
+    const TGameState &game = program->Form1.game;
+    QCOMPARE(game.Score, 0);
+    QCOMPARE(game.Cards, 0);
+    QCOMPARE(game.Deck, 2);
+    QVERIFY(game.Time && game.Cursor && game.SaveScore && game.NewCards && game.ShowPopUp &&
+            game.ShowDialog);
+    QCOMPARE(game.Language, 2);
+    QCOMPARE(game.FrstHlp, 0);
+    QVERIFY(game.iniloaded);
+    QCOMPARE(game.cardcursor, handCursor);
+    QCOMPARE(game.backpicture, program->BankForm.back(2));
+    QCOMPARE(program->Form1.contextMenuPolicy(), Qt::CustomContextMenu);
+    QCOMPARE(program->Form1.outerRect(), QRect(5, 20, 730, 440));
+    QCOMPARE(seams.modalShown, QList<QString>{u"TFormSelLang"_qs});
+    QCOMPARE(offered, 1);
+    QVERIFY(seams.messages.isEmpty());
+
+    program->Form1.close();
+    QCOMPARE(storedSection(seams.storeFile(), u"Format"_qs), defaultFormat);
+    QCOMPARE(storedSection(seams.storeFile(), u"Form"_qs), defaultForm);
+}
+
+void SettingsTest::aStoredWindowIsBroughtBackOntoTheScreen_data() {
+    QTest::addColumn<QRect>("stored");
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QRect>("fitted");
+    const QSize xga(1024, 768);
+    QTest::newRow("defaults stay") << QRect(5, 20, 730, 440) << xga << QRect(5, 20, 730, 440);
+    QTest::newRow("too narrow takes the table width")
+        << QRect(5, 20, 100, 440) << xga << QRect(5, 20, 743, 440);
+    QTest::newRow("the left edge is judged by the new width")
+        << QRect(-700, 20, 100, 440) << xga << QRect(-700, 20, 743, 440);
+    QTest::newRow("narrowest kept") << QRect(5, 20, 150, 440) << xga << QRect(5, 20, 150, 440);
+    QTest::newRow("just too narrow") << QRect(5, 20, 149, 440) << xga << QRect(5, 20, 743, 440);
+    QTest::newRow("screen wide kept") << QRect(0, 20, 1024, 440) << xga << QRect(0, 20, 1024, 440);
+    QTest::newRow("wider than the screen")
+        << QRect(5, 20, 1025, 440) << xga << QRect(5, 20, 743, 440);
+    QTest::newRow("wider than a screen narrower than the table")
+        << QRect(300, 20, 2000, 440) << QSize(640, 480) << QRect(0, 20, 640, 440);
+    QTest::newRow("too narrow on a screen narrower than the table")
+        << QRect(300, 20, 100, 440) << QSize(640, 480) << QRect(0, 20, 640, 440);
+    QTest::newRow("left 1004 stays")
+        << QRect(1004, 20, 730, 440) << xga << QRect(1004, 20, 730, 440);
+    QTest::newRow("left 1005 is centred")
+        << QRect(1005, 20, 730, 440) << xga << QRect(147, 20, 730, 440);
+    QTest::newRow("left -710 stays")
+        << QRect(-710, 20, 730, 440) << xga << QRect(-710, 20, 730, 440);
+    QTest::newRow("left -711 is centred")
+        << QRect(-711, 20, 730, 440) << xga << QRect(147, 20, 730, 440);
+    QTest::newRow("height 149 falls back")
+        << QRect(5, 20, 730, 149) << xga << QRect(5, 20, 730, 440);
+    QTest::newRow("height 150 stays") << QRect(5, 20, 730, 150) << xga << QRect(5, 20, 730, 150);
+    QTest::newRow("higher than the screen")
+        << QRect(5, 20, 730, 769) << xga << QRect(5, 20, 730, 440);
+    QTest::newRow("top 748 stays") << QRect(5, 748, 730, 440) << xga << QRect(5, 748, 730, 440);
+    QTest::newRow("top 749 is centred")
+        << QRect(5, 749, 730, 440) << xga << QRect(5, 164, 730, 440);
+    QTest::newRow("top -420 stays") << QRect(5, -420, 730, 440) << xga << QRect(5, -420, 730, 440);
+    QTest::newRow("top -421 is centred")
+        << QRect(5, -421, 730, 440) << xga << QRect(5, 164, 730, 440);
+    QTest::newRow("centring truncates toward zero")
+        << QRect(0, 500, 640, 100) << QSize(640, 301) << QRect(0, -69, 640, 440);
+}
+
+void SettingsTest::aStoredWindowIsBroughtBackOntoTheScreen() {
+    QFETCH(QRect, stored);
+    QFETCH(QSize, screen);
+    QFETCH(QRect, fitted);
+    QCOMPARE(fitWindowToScreen(stored, screen), fitted);
+}
+
+void SettingsTest::aTooNarrowStoredWindowOpensAtTheTableWidth() {
+    SeamFixture seams;
+    writeStoreFile(seams, "[Form]\nLeft=-700\nTop=30\nHeight=500\nWidth=100\n");
+    const auto program = startRun();
+    QCOMPARE(program->Form1.outerRect(), QRect(-700, 30, 743, 500));
+}
+
+void SettingsTest::storedValuesAreReadByTheirRulesAndWrittenBackAsRead_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("read");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("score 3") << "Score"
+                             << "3" << 0 << "0";
+    QTest::newRow("score -1") << "Score"
+                              << "-1" << 0 << "0";
+    QTest::newRow("score 2") << "Score"
+                             << "2" << 2 << "2";
+    QTest::newRow("cards 2") << "Cards"
+                             << "2" << 0 << "0";
+    QTest::newRow("cards 1") << "Cards"
+                             << "1" << 1 << "1";
+    QTest::newRow("deck 0") << "Deck"
+                            << "0" << 2 << "2";
+    QTest::newRow("deck 13") << "Deck"
+                             << "13" << 2 << "2";
+    QTest::newRow("deck 0x0C") << "Deck"
+                               << "0x0C" << 12 << "12";
+    QTest::newRow("deck no number") << "Deck"
+                                    << "twelve" << 2 << "2";
+    QTest::newRow("boolean 7") << "Cursor"
+                               << "7" << 1 << "1";
+    QTest::newRow("boolean no number") << "Cursor"
+                                       << "on" << 1 << "1";
+    QTest::newRow("boolean 0") << "Cursor"
+                               << "0" << 0 << "0";
+    QTest::newRow("dialogs off") << "ShowDialog"
+                                 << "0" << 0 << "0";
+    QTest::newRow("keep score off") << "SaveScore"
+                                    << "0" << 0 << "0";
+    QTest::newRow("language 1") << "Language"
+                                << "1" << 1 << "1";
+    QTest::newRow("language 255") << "Language"
+                                  << "255" << 255 << "255";
+    QTest::newRow("language beyond a byte keeps English") << "Language"
+                                                          << "258" << 2 << "2";
+    QTest::newRow("negative language keeps English") << "Language"
+                                                     << "-1" << 2 << "2";
+}
+
+void SettingsTest::storedValuesAreReadByTheirRulesAndWrittenBackAsRead() {
+    QFETCH(QString, name);
+    QFETCH(QString, stored);
+    QFETCH(int, read);
+    QFETCH(QString, saved);
+    SeamFixture seams;
+    writeStoreFile(seams, "[Format]\nFrstHlp=2\n" + (name + u'=' + stored).toUtf8() + '\n');
+    const auto program = startRun();
+    QCOMPARE(setting(program->Form1.game, name), read);
+    program->Form1.close();
+    QCOMPARE(storedSection(seams.storeFile(), u"Format"_qs).value(name), saved);
+}
+
+void SettingsTest::theLanguageDialogIsOfferedOnTheFirstTwoRunsOnly_data() {
+    QTest::addColumn<QByteArray>("store");
+    QTest::addColumn<bool>("offered");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("first run") << QByteArray() << true << "1";
+    QTest::newRow("second run") << QByteArray("[Format]\nFrstHlp=1\n") << true << "2";
+    QTest::newRow("third run") << QByteArray("[Format]\nFrstHlp=2\n") << false << "2";
+    QTest::newRow("200 stays") << QByteArray("[Format]\nFrstHlp=200\n") << false << "200";
+    QTest::newRow("beyond a byte counts as the first run")
+        << QByteArray("[Format]\nFrstHlp=300\n") << true << "1";
+}
+
+void SettingsTest::theLanguageDialogIsOfferedOnTheFirstTwoRunsOnly() {
+    QFETCH(QByteArray, store);
+    QFETCH(bool, offered);
+    QFETCH(QString, saved);
+    SeamFixture seams;
+    writeStoreFile(seams, store);
+    const auto program = startRun();
+    QCOMPARE(seams.modalShown.contains(u"TFormSelLang"_qs), offered);
+    program->Form1.close();
+    QCOMPARE(storedSection(seams.storeFile(), u"Format"_qs).value(u"FrstHlp"_qs), saved);
+}
+
+void SettingsTest::aDamagedStoreStartsWithDefaultsSilentlyAndIsCleanAfterClose_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("garbage lines") << QByteArray("]]]\nnonsense\n[Format]\nScore\n[Form\n");
+    QTest::newRow("binary bytes") << QByteArray(
+        "\x00\xff\xfe[Format]\x00\nDeck=\x80\x81\nLanguage=\xc3\n", 37);
+    QTest::newRow("huge numbers") << QByteArray(
+        "[Format]\nScore=99999999999999999999\nLanguage=4294967298\n"
+        "[Form]\nLeft=-99999999999999\nWidth=1e9\n");
+    QTest::newRow("values of the wrong kind")
+        << QByteArray("[Format]\nDeck=@Rect(1 2 3 4)\nCursor=1, 2\nLanguage=@Variant(\\0)\n"
+                      "[Form]\nHeight=@ByteArray(x)\n");
+}
+
+void SettingsTest::aDamagedStoreStartsWithDefaultsSilentlyAndIsCleanAfterClose() {
+    QFETCH(QByteArray, content);
+    SeamFixture seams;
+    writeStoreFile(seams, content);
+    const auto program = startRun();
+    const TGameState &game = program->Form1.game;
+    QCOMPARE(game.Score, 0);
+    QCOMPARE(game.Deck, 2);
+    QCOMPARE(game.Language, 2);
+    QVERIFY(game.Cursor);
+    QCOMPARE(program->Form1.outerRect(), QRect(5, 20, 730, 440));
+    QVERIFY(seams.messages.isEmpty());
+    program->Form1.close();
+    QVERIFY(seams.messages.isEmpty());
+    QVERIFY(storeFileIsClean(seams.storeFile()));
+    QCOMPARE(storedSection(seams.storeFile(), u"Format"_qs), defaultFormat);
+    QCOMPARE(storedSection(seams.storeFile(), u"Form"_qs), defaultForm);
+}
+
+void SettingsTest::aStoreThatCannotBeWrittenAtCloseSaysSoAndKeepsTheOldFile() {
+    SeamFixture seams;
+    const QByteArray old("[Format]\nDeck=5\nFrstHlp=2\n\n[Winners]\nName1=Ann\nScore1=40\n");
+    writeStoreFile(seams, old);
+    const auto program = startRun();
+    program->Form1.game.Deck = 7;
+    {
+        UnwritableFolder locked(QFileInfo(seams.storeFile()).path());
+        program->Form1.close();
+    }
+    QVERIFY(!program->Form1.isVisible());
+    QCOMPARE(seams.messages.size(), 1);
+    QCOMPARE(seams.messages[0].text, failures::saveText);
+    QCOMPARE(seams.messages[0].caption, failures::caption);
+    QCOMPARE(seams.messages[0].icon, platform::MsgIcon::Stop);
+    QCOMPARE(seams.messages[0].buttons, platform::MsgButtons::Ok);
+    QCOMPARE(readStoreFile(seams), old);
+}
+
+void SettingsTest::removalAnsweredNoChangesNothing() {
+    SeamFixture seams;
+    writeStoreFile(seams, "[Format]\nFrstHlp=2\n");
+    const auto program = startRun();
+    seams.answers = {platform::MsgResult::No};
+    program->Form1.uninstall();
+    QCOMPARE(seams.messages.size(), 1);
+    const platform::MessageRequest &question = seams.messages[0];
+    QCOMPARE(question.text, u"You really want to remove all records from System register?\n"
+                            "All your adjustments and score will be destroyed..."_qs);
+    QCOMPARE(question.caption, u"Removal of records"_qs);
+    QCOMPARE(question.buttons, platform::MsgButtons::YesNo);
+    QCOMPARE(question.defaultButton, platform::MsgResult::No);
+    QCOMPARE(question.icon, platform::MsgIcon::Question);
+    QCOMPARE(readStoreFile(seams), QByteArray("[Format]\nFrstHlp=2\n"));
+    QVERIFY(!program->Form1.game.uninstalled);
+    QVERIFY(program->Form1.isVisible());
+}
+
+void SettingsTest::removalAnsweredYesErasesOnlyThisProductAndEndsTheRun_data() {
+    QTest::addColumn<bool>("otherProduct");
+    QTest::newRow("another product beside it") << true;
+    QTest::newRow("alone") << false;
+}
+
+void SettingsTest::removalAnsweredYesErasesOnlyThisProductAndEndsTheRun() {
+    QFETCH(bool, otherProduct);
+    SeamFixture seams;
+    writeStoreFile(seams, "[Format]\nFrstHlp=2\n\n[Winners]\nName1=Ann\n");
+    const QString makerFolder = seams.storeRoot() + u"/Halvorix"_qs;
+    if (otherProduct) {
+        QFile other(makerFolder + u"/Other.conf"_qs);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("[General]\nx=1\n");
+    }
+    const auto program = startRun();
+    seams.answers = {platform::MsgResult::Yes};
+    program->Form1.uninstall();
+
+    QCOMPARE(seams.messages.size(), 2);
+    QCOMPARE(seams.messages[1].text, u"Records are successfully removed"_qs);
+    QCOMPARE(seams.messages[1].caption, u"Removal of records"_qs);
+    QCOMPARE(seams.messages[1].icon, platform::MsgIcon::Information);
+    QVERIFY(program->Form1.game.uninstalled);
+    QVERIFY(!program->Form1.isVisible());
+    QVERIFY(!QFileInfo::exists(seams.storeFile()));
+    QVERIFY(!QFileInfo::exists(seams.storeRoot() + u"/Halvorix.conf"_qs));
+    QCOMPARE(QFileInfo::exists(makerFolder), otherProduct);
+    if (otherProduct)
+        QCOMPARE(QDir(makerFolder).entryList(QDir::Files), QStringList{u"Other.conf"_qs});
+}
+
+void SettingsTest::aRemovalThatFailsSaysSoAndTheRunGoesOn() {
+    SeamFixture seams;
+    const QByteArray stored("[Format]\nFrstHlp=2\n");
+    writeStoreFile(seams, stored);
+    const auto program = startRun();
+    seams.answers = {platform::MsgResult::Yes};
+    {
+        UnwritableFolder locked(seams.storeRoot() + u"/Halvorix"_qs);
+        program->Form1.uninstall();
+    }
+    QCOMPARE(seams.messages.size(), 2);
+    QCOMPARE(seams.messages[1].text, u"Error at removal of records"_qs);
+    QCOMPARE(seams.messages[1].caption, u"Removal of records"_qs);
+    QCOMPARE(seams.messages[1].icon, platform::MsgIcon::Stop);
+    QVERIFY(!program->Form1.game.uninstalled);
+    QVERIFY(program->Form1.isVisible());
+    QCOMPARE(readStoreFile(seams), stored);
+}
+
+QTEST_MAIN(SettingsTest)
+#include "tst_settings.moc"
