@@ -1,0 +1,202 @@
+#include "support/play.h"
+
+#include "platform/picture.h"
+#include "platform/statusbar.h"
+
+#include <QAction>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+void tick(PlayTable &table, int count) {
+    for (int i = 0; i < count; ++i)
+        table.form.TimerGameTimer();
+}
+
+bool everyCardShowsTheBack(const PlayTable &table) {
+    const QImage &back = *table.game.backpicture;
+    for (int n = 1; n <= cardCount; ++n)
+        if (!showsPicture(table.form.cardimage[n]->picture(), back))
+            return false;
+    return true;
+}
+
+bool faceUpCardsShowTheirFaces(const PlayTable &table) {
+    for (int n = 1; n <= cardCount; ++n) {
+        const TCardRec &card = table.game.cardrec[n];
+        if (card.faceup && !showsPicture(table.form.cardimage[n]->picture(),
+                                         *table.program->BankForm.face(card.suit, card.rank + 1)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TestClock : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void theClockCountsShowsAndCostsAPointEveryTenSecondsByMode_data();
+    void theClockCountsShowsAndCostsAPointEveryTenSecondsByMode();
+    void theTenSecondCountRunsOnAcrossDeals();
+    void pauseHidesEveryFaceStopsTheClockAndSaysPause();
+    void f5TwicePausesAndResumesWithTheClockShownAgain_data();
+    void f5TwicePausesAndResumesWithTheClockShownAgain();
+    void whilePausedAClickOnlyResumes_data();
+    void whilePausedAClickOnlyResumes();
+    void aDealStartedWhilePausedShowsFacesButTheFirstClickOnlyResumes();
+};
+
+void TestClock::theClockCountsShowsAndCostsAPointEveryTenSecondsByMode_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<QString>("clock");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("score");
+    QTest::newRow("casino, second 25") << 0 << 25 << u"Time = 25"_qs << -2 << u"$ -2"_qs;
+    QTest::newRow("casino, second 29") << 0 << 29 << u"Time = 29"_qs << -2 << u"$ -2"_qs;
+    QTest::newRow("casino, second 30") << 0 << 30 << u"Time = 30"_qs << -3 << u"$ -3"_qs;
+    QTest::newRow("standard stands still") << 1 << 25 << QString() << 0 << u"0"_qs;
+    QTest::newRow("no score, unseen cost") << 2 << 25 << u"Time = 25"_qs << -2 << QString();
+}
+
+void TestClock::theClockCountsShowsAndCostsAPointEveryTenSecondsByMode() {
+    QFETCH(int, mode);
+    QFETCH(int, ticks);
+    QFETCH(QString, clock);
+    QFETCH(int, points);
+    QFETCH(QString, score);
+    PlayTable table;
+    table.game.Score = mode;
+    table.newGame();
+    tick(table, ticks);
+    QCOMPARE(table.form.StatusGameBar->panelText(0), clock);
+    QCOMPARE(table.game.gametime, mode == 1 ? 0 : ticks);
+    QCOMPARE(table.game.points, points);
+    QCOMPARE(table.form.StatusGameBar->panelText(2), score);
+}
+
+void TestClock::theTenSecondCountRunsOnAcrossDeals() {
+    PlayTable table;
+    table.game.ShowDialog = false;
+    table.newGame();
+    tick(table, 7);
+    table.newGame();
+    tick(table, 2);
+    QCOMPARE(table.game.points, 0);
+    tick(table, 1);
+    QCOMPARE(table.game.points, -1);
+    QCOMPARE(table.form.StatusGameBar->panelText(0), u"Time = 10"_qs);
+}
+
+void TestClock::pauseHidesEveryFaceStopsTheClockAndSaysPause() {
+    PlayTable table;
+    table.switchTestModeOn();
+    table.newGame();
+    table.clickStock();
+    table.clickStock();
+    table.clickCard(20);
+    tick(table, 3);
+    table.togglePause();
+    QVERIFY(table.game.paused);
+    QVERIFY(!table.form.TimerGame->isActive());
+    QVERIFY(everyCardShowsTheBack(table));
+    QVERIFY(table.form.cardimage[20]->isVisible());
+    QVERIFY(!table.form.cardimage[51]->isVisible());
+    QCOMPARE(table.form.StatusGameBar->panelText(0), u"Pause"_qs);
+    QCOMPARE(table.game.gametime, 3);
+    QCOMPARE(invariantBreach(table.game), QString());
+}
+
+void TestClock::f5TwicePausesAndResumesWithTheClockShownAgain_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("clock");
+    QTest::newRow("casino") << 0 << u"Time = 4"_qs;
+    QTest::newRow("standard") << 1 << QString();
+}
+
+void TestClock::f5TwicePausesAndResumesWithTheClockShownAgain() {
+    QFETCH(int, mode);
+    QFETCH(QString, clock);
+    PlayTable table;
+    table.game.Score = mode;
+    table.newGame();
+    table.clickStock();
+    tick(table, 4);
+    table.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&table.form));
+    QTest::keyClick(&table.form, Qt::Key_F5);
+    QVERIFY(table.game.paused);
+    QCOMPARE(table.form.StatusGameBar->panelText(0), u"Pause"_qs);
+    QTest::keyClick(&table.form, Qt::Key_F5);
+    QVERIFY(!table.game.paused);
+    QVERIFY(table.form.TimerGame->isActive());
+    QCOMPARE(table.form.StatusGameBar->panelText(0), clock);
+    QVERIFY(faceUpCardsShowTheirFaces(table));
+}
+
+void TestClock::whilePausedAClickOnlyResumes_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("newCards");
+    QTest::addColumn<bool>("resumes");
+    QTest::newRow("free card") << u"card"_qs << true << true;
+    QTest::newRow("stock") << u"stock"_qs << true << true;
+    QTest::newRow("bare table, NewCards on") << u"table"_qs << true << true;
+    QTest::newRow("bare table, NewCards off") << u"table"_qs << false << false;
+}
+
+void TestClock::whilePausedAClickOnlyResumes() {
+    QFETCH(QString, target);
+    QFETCH(bool, newCards);
+    QFETCH(bool, resumes);
+    PlayTable table;
+    table.switchTestModeOn();
+    table.newGame();
+    table.game.NewCards = newCards;
+    table.clickStock();
+    table.togglePause();
+    const int points = table.game.points;
+    const auto click = [&] {
+        if (target == u"card"_qs)
+            table.clickCard(19);
+        else if (target == u"stock"_qs)
+            table.clickStock();
+        else
+            table.clickTable();
+    };
+    click();
+    QCOMPARE(table.game.paused, !resumes);
+    QCOMPARE(table.game.points, points);
+    QCOMPARE(table.game.stockcount, 23);
+    QCOMPARE(table.game.wastecount, 1);
+    QCOMPARE(faceUpCardsShowTheirFaces(table), resumes);
+    if (!resumes)
+        return;
+    click();
+    QCOMPARE(table.game.wastecount, 2);
+    QCOMPARE(table.game.stockcount, target == u"card"_qs ? 23 : 22);
+    if (target == u"card"_qs)
+        QCOMPARE(table.game.cardrec[19].state, stateWaste);
+}
+
+void TestClock::aDealStartedWhilePausedShowsFacesButTheFirstClickOnlyResumes() {
+    PlayTable table;
+    table.game.ShowDialog = false;
+    table.newGame();
+    table.togglePause();
+    table.newGame();
+    QVERIFY(table.game.paused);
+    QVERIFY(table.form.TimerGame->isActive());
+    QVERIFY(faceUpCardsShowTheirFaces(table));
+    QCOMPARE(table.form.StatusGameBar->panelText(0), u"Time = 0"_qs);
+    table.clickStock();
+    QVERIFY(!table.game.paused);
+    QCOMPARE(table.game.stockcount, 24);
+    table.clickStock();
+    QCOMPARE(table.game.stockcount, 23);
+}
+
+QTEST_MAIN(TestClock)
+#include "tst_clock.moc"
