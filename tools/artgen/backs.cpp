@@ -119,7 +119,7 @@ void drawRobot(QPainter &p) {
     p.setPen(ink(0.8));
     p.setBrush(shadow);
     p.drawRect(QRectF(32, 37.5, 7, 3.5));
-    p.setBrush(QPen(QColor(70, 80, 96)).color());
+    p.setBrush(QColor(70, 80, 96));
     p.drawRoundedRect(QRectF(8.5, 43, 10, 4), 2, 2);
     p.drawRoundedRect(QRectF(52.5, 43, 10, 4), 2, 2);
     p.setBrush(metal);

@@ -96,7 +96,7 @@ void drawRobe(QPainter &p, const Palette &c) {
     p.restore();
 }
 
-void drawFace(QPainter &p, qreal y, qreal rx, qreal ry) {
+void drawHead(QPainter &p, qreal y, qreal rx, qreal ry) {
     QPainterPath face;
     face.addEllipse(QPointF(cx, y), rx, ry);
     fillShape(p, face, flesh);
@@ -166,7 +166,7 @@ void drawKing(QPainter &p, const Palette &c) {
     QPainterPath locks;
     locks.addRoundedRect(QRectF(26, 14, 19, 16), 6, 6);
     fillShape(p, locks, greyHair);
-    drawFace(p, 21.5, 6, 7);
+    drawHead(p, 21.5, 6, 7);
     QPainterPath beard;
     beard.moveTo(29.6, 23);
     beard.quadTo(30, 31.5, cx, 33);
@@ -232,7 +232,7 @@ void drawQueen(QPainter &p, const Palette &c) {
     p.setBrush(c.flower == gold ? blue : gold);
     p.drawEllipse(QPointF(19.5, 29.5), 1.2, 1.2);
 
-    drawFace(p, 21.5, 5.6, 6.8);
+    drawHead(p, 21.5, 5.6, 6.8);
     drawMouth(p, 25.6);
 
     QPainterPath crown;
@@ -273,7 +273,7 @@ void drawJack(QPainter &p, const Palette &c) {
     QPainterPath locks;
     locks.addRoundedRect(QRectF(27, 14.5, 17, 16), 5, 5);
     fillShape(p, locks, brownHair);
-    drawFace(p, 22, 5.6, 6.8);
+    drawHead(p, 22, 5.6, 6.8);
     drawMouth(p, 26.2);
 
     QPainterPath feather;
