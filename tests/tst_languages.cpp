@@ -1,0 +1,505 @@
+#include "platform/bevel.h"
+#include "support/seams.h"
+#include "support/settings.h"
+#include "table/program.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+// The text a target of the language loader shows, by the target's name.
+QString targetText(TProgram &program, const QString &target) {
+    TForm1 &form = program.Form1;
+    TFormOptions &options = program.FormOptions;
+    const QHash<QString, std::function<QString()>> texts{
+        {u"N1"_qs, [&] { return form.N1->title(); }},
+        {u"menuopt"_qs, [&] { return form.menuopt->text(); }},
+        {u"menudeck"_qs, [&] { return form.menudeck->text(); }},
+        {u"N13"_qs, [&] { return form.N13->text(); }},
+        {u"N11"_qs, [&] { return form.N11->text(); }},
+        {u"N3"_qs, [&] { return form.N3->text(); }},
+        {u"N12"_qs, [&] { return form.N12->title(); }},
+        {u"N21"_qs, [&] { return form.N21->text(); }},
+        {u"menunewgamer"_qs, [&] { return form.menunewgamer->text(); }},
+        {u"menurozd"_qs, [&] { return form.menurozd->text(); }},
+        {u"menupause"_qs, [&] { return form.menupause->text(); }},
+        {u"poppause"_qs, [&] { return form.poppause->text(); }},
+        {u"menuwinn"_qs, [&] { return form.menuwinn->text(); }},
+        {u"menunilscore"_qs, [&] { return form.menunilscore->text(); }},
+        {u"Formwin.Panelcapt"_qs, [&] { return program.Formwin.Panelcapt->caption(); }},
+        {u"N9"_qs, [&] { return form.N9->text(); }},
+        {u"Form1"_qs, [&] { return form.windowTitle(); }},
+        {u"Application.Title"_qs, [&] { return program.Application.Title; }},
+        {u"aboutform"_qs, [&] { return program.aboutform.windowTitle(); }},
+        {u"Labelfor"_qs, [&] { return program.aboutform.Labelfor->text(); }},
+        {u"Labelver"_qs, [&] { return program.aboutform.Labelver->text(); }},
+        {u"Labelnewv"_qs, [&] { return program.aboutform.Labelnewv->text(); }},
+        {u"FormEnter"_qs, [&] { return program.FormEnter.windowTitle(); }},
+        {u"FormEnter.Panelcapt"_qs, [&] { return program.FormEnter.Panelcapt->caption(); }},
+        {u"Edit1"_qs, [&] { return program.FormEnter.Edit1->text(); }},
+        {u"FormOptions"_qs, [&] { return options.windowTitle(); }},
+        {u"TabSet1"_qs,
+         [&] {
+             QStringList tabs;
+             for (int i = 0; i < options.TabSet1->count(); ++i)
+                 tabs << options.TabSet1->tabText(i);
+             return tabs.join(u'|');
+         }},
+        {u"Checkscore"_qs, [&] { return options.Checkscore->text(); }},
+        {u"CheckShowDialog"_qs, [&] { return options.CheckShowDialog->text(); }},
+        {u"FormOptions.BitBtn1"_qs, [&] { return options.BitBtn1->text(); }},
+        {u"BitBtn3"_qs, [&] { return options.BitBtn3->text(); }},
+        {u"FormOptions.BitBtn2"_qs, [&] { return options.BitBtn2->text(); }},
+        {u"BtnUninst"_qs, [&] { return options.BtnUninst->text(); }},
+        {u"CheckCur"_qs, [&] { return options.CheckCur->text(); }},
+        {u"CheckShowMenu"_qs, [&] { return options.CheckShowMenu->text(); }},
+        {u"BitBtn4"_qs, [&] { return options.BitBtn4->text(); }},
+        {u"BtnDop"_qs, [&] { return options.BtnDop->text(); }},
+        {u"Formsmena"_qs, [&] { return program.Formsmena.windowTitle(); }},
+        {u"Formsmena.BitBtn1"_qs, [&] { return program.Formsmena.BitBtn1->text(); }},
+        {u"Formsmena.BitBtn2"_qs, [&] { return program.Formsmena.BitBtn2->text(); }},
+        {u"RxLabel1"_qs, [&] { return program.FormVict.RxLabel1->text(); }},
+        {u"RxLabel3"_qs, [&] { return program.FormVict.RxLabel3->text(); }},
+        {u"Formwin"_qs, [&] { return program.Formwin.windowTitle(); }},
+        {u"Formwin.Panelcapt hint"_qs, [&] { return program.Formwin.Panelcapt->toolTip(); }},
+        {u"HelpFile"_qs, [&] { return program.Application.HelpFile; }}};
+    return texts.value(target, [] { return u"no such target"_qs; })();
+}
+
+// A run whose store no longer offers the language dialog at start-up.
+std::unique_ptr<TProgram> startSettledRun(SeamFixture &seams, int language) {
+    writeStoreFile(seams, "[Format]\nFrstHlp=2\nLanguage=" + QByteArray::number(language) + '\n');
+    auto program = std::make_unique<TProgram>();
+    program->Form1.show();
+    return program;
+}
+
+// Answers the language dialog as a player would: clicks the item (none for -1), then OK.
+std::function<void(QDialog &)> chooseLanguage(int item) {
+    return [item](QDialog &dialog) {
+        auto &select = static_cast<TFormSelLang &>(dialog);
+        if (item >= 0)
+            QTest::mouseClick(select.RadioGroup1->item(item), Qt::LeftButton);
+        QTest::mouseClick(select.BtnOK, Qt::LeftButton);
+    };
+}
+
+struct DialogLook {
+    QStringList items;
+    int selected = -2;
+    int groupHeight = 0;
+    int buttonTop = 0;
+    QSize client;
+    QPoint place;
+    QString memo;
+    bool rowByRow = true;
+};
+
+DialogLook look(const TFormSelLang &dialog) {
+    DialogLook seen;
+    const TRadioGroup &group = *dialog.RadioGroup1;
+    for (int i = 0; i < group.count(); ++i) {
+        seen.items << group.item(i)->text();
+        const QRadioButton &first = *group.item(i % 2);
+        const QRadioButton &rowStart = *group.item(i - i % 2);
+        seen.rowByRow &= group.item(i)->x() == first.x() && group.item(i)->y() == rowStart.y();
+    }
+    seen.selected = group.itemIndex();
+    seen.groupHeight = group.height();
+    seen.buttonTop = dialog.BtnOK->y();
+    seen.client = dialog.size();
+    seen.place = dialog.pos();
+    seen.memo = dialog.Memo1->toPlainText();
+    return seen;
+}
+
+using Strings = QHash<int, QString>;
+
+} // namespace
+
+class LanguagesTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void everyWindowShowsTheTextsOfThePackInForce_data();
+    void everyWindowShowsTheTextsOfThePackInForce();
+    void aLanguageWithoutAPackEmptiesTheTextsAndSaysSoOnce();
+    void theLanguageDialogGrowsWithThePacksPresent_data();
+    void theLanguageDialogGrowsWithThePacksPresent();
+    void theLanguageDialogPreselectsThePackInForceAndReturnsTheChoice_data();
+    void theLanguageDialogPreselectsThePackInForceAndReturnsTheChoice();
+    void aThirdPackCanBeChosenAndPutsItsTexts();
+    void theNameDialogOffersTheDefaultNameOfEachNewLanguage();
+    void aHelpContextThatIsNoNumberIsReportedAndKept_data();
+    void aHelpContextThatIsNoNumberIsReportedAndKept();
+    void aChosenLanguageOutlivesTheRunAndIsOfferedOnlyTwice();
+};
+
+void LanguagesTest::everyWindowShowsTheTextsOfThePackInForce_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("russian");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("file menu") << "N1"
+                               << "&Файл"
+                               << "&File ";
+    QTest::newRow("options item") << "menuopt"
+                                  << "&Настройки"
+                                  << "&Options ";
+    QTest::newRow("deck item") << "menudeck"
+                               << "&Рубашка"
+                               << "&Deck...";
+    QTest::newRow("help item") << "N13"
+                               << "&Помощь"
+                               << "&Help";
+    QTest::newRow("about item") << "N11"
+                                << "&О программе"
+                                << "&About";
+    QTest::newRow("exit item") << "N3"
+                               << "В&ыход"
+                               << "E&xit";
+    QTest::newRow("game menu") << "N12"
+                               << "&Игра"
+                               << "&Game";
+    QTest::newRow("new game item") << "N21"
+                                   << "&Новая игра"
+                                   << "&New game ";
+    QTest::newRow("new player item") << "menunewgamer"
+                                     << "Новый игрок"
+                                     << "New player";
+    QTest::newRow("return item") << "menurozd"
+                                 << "&Вернуть в колоду"
+                                 << "Return into pack";
+    QTest::newRow("pause item") << "menupause"
+                                << "&Пауза"
+                                << "&Pause";
+    QTest::newRow("pop-up pause") << "poppause"
+                                  << "&Пауза"
+                                  << "&Pause";
+    QTest::newRow("winners item") << "menuwinn"
+                                  << "Побе&дители"
+                                  << "&Winners";
+    QTest::newRow("reset item") << "menunilscore"
+                                << "&Обнулить счёт"
+                                << "Reset the &score";
+    QTest::newRow("winners title") << "Formwin.Panelcapt"
+                                   << "Победители"
+                                   << "Winners";
+    QTest::newRow("pop-up new game") << "N9"
+                                     << "&Новая игра"
+                                     << "&New game ";
+    QTest::newRow("main window") << "Form1"
+                                 << "Бренмур"
+                                 << "Brenmoor";
+    QTest::newRow("application title") << "Application.Title"
+                                       << "Бренмур"
+                                       << "Brenmoor";
+    QTest::newRow("about box") << "aboutform"
+                               << "О программе"
+                               << "About Brenmoor";
+    QTest::newRow("about for") << "Labelfor"
+                               << "Для Windows 95"
+                               << "For Windows 95";
+    QTest::newRow("about version") << "Labelver"
+                                   << "Альфа-версия 0.04"
+                                   << "Alpha version 0.04";
+    QTest::newRow("about new versions") << "Labelnewv"
+                                        << "Новые версии можно взять в Интернете:"
+                                        << "New version you may download from Internet";
+    QTest::newRow("name dialog") << "FormEnter"
+                                 << "Новый игрок"
+                                 << "New player";
+    QTest::newRow("name prompt") << "FormEnter.Panelcapt"
+                                 << "Введите Ваше имя"
+                                 << "Enter your name";
+    QTest::newRow("default name") << "Edit1"
+                                  << "Скромный инкогнито"
+                                  << "Modest incognoto";
+    QTest::newRow("options dialog") << "FormOptions"
+                                    << "Настройка"
+                                    << "Options";
+    QTest::newRow("options tabs") << "TabSet1"
+                                  << "Игра|Параметры"
+                                  << "Game|Parameters";
+    QTest::newRow("new card box") << "Checkscore"
+                                  << "Щелчок на поле открывает новую карту"
+                                  << "Click on a field opens a new card";
+    QTest::newRow("dialogs box") << "CheckShowDialog"
+                                 << "Показывать диалоги"
+                                 << "Show message";
+    QTest::newRow("options OK") << "FormOptions.BitBtn1"
+                                << "OK"
+                                << "OK";
+    QTest::newRow("options cancel") << "BitBtn3"
+                                    << "Отмена"
+                                    << "Cancel";
+    QTest::newRow("options help") << "FormOptions.BitBtn2"
+                                  << "Помощь"
+                                  << "Help";
+    QTest::newRow("removal button") << "BtnUninst"
+                                    << "Удалить ссылки"
+                                    << "Remove the records";
+    QTest::newRow("cursor box") << "CheckCur"
+                                << "Менять изображение курсора"
+                                << "Change cursor image";
+    QTest::newRow("menu box") << "CheckShowMenu"
+                              << "Показывать контекстное меню"
+                              << "Show context menu";
+    QTest::newRow("language button") << "BitBtn4"
+                                     << "Сменить язык"
+                                     << "Change language";
+    QTest::newRow("removal page button") << "BtnDop"
+                                         << "Удаление..."
+                                         << "Removal...";
+    QTest::newRow("back chooser") << "Formsmena"
+                                  << "Выбор рубашки"
+                                  << "Change deck";
+    QTest::newRow("back chooser OK") << "Formsmena.BitBtn1"
+                                     << "OK"
+                                     << "OK";
+    QTest::newRow("back chooser cancel") << "Formsmena.BitBtn2"
+                                         << "Отмена"
+                                         << "Cancel";
+    QTest::newRow("victory upper line") << "RxLabel1"
+                                        << "Поздравляю!"
+                                        << "Congratulation!";
+    QTest::newRow("victory lower line") << "RxLabel3"
+                                        << "Ваш результат один из лучших!"
+                                        << "Your result one of best!";
+    QTest::newRow("winners dialog") << "Formwin"
+                                    << "Победители"
+                                    << "Winners";
+    QTest::newRow("winners hint") << "Formwin.Panelcapt hint"
+                                  << "Очистка счета"
+                                  << "Clear score";
+    QTest::newRow("help file") << "HelpFile"
+                               << "Brenmoor (rus).hlp"
+                               << "Brenmoor (eng).hlp";
+}
+
+void LanguagesTest::everyWindowShowsTheTextsOfThePackInForce() {
+    QFETCH(QString, target);
+    QFETCH(QString, russian);
+    QFETCH(QString, english);
+    SeamFixture seams;
+    const auto program = startSettledRun(seams, 1);
+    QCOMPARE(targetText(*program, target), russian);
+    program->Form1.game.Language = 2;
+    program->Form1.loadmyres();
+    QCOMPARE(targetText(*program, target), english);
+    QVERIFY(seams.messages.isEmpty());
+}
+
+void LanguagesTest::aLanguageWithoutAPackEmptiesTheTextsAndSaysSoOnce() {
+    SeamFixture seams;
+    const auto program = startSettledRun(seams, 0);
+    QCOMPARE(targetText(*program, u"Form1"_qs), QString());
+    QCOMPARE(targetText(*program, u"N1"_qs), QString());
+    QCOMPARE(targetText(*program, u"HelpFile"_qs), QString());
+    QCOMPARE(seams.messages.size(), 1);
+    QCOMPARE(seams.messages[0].caption, u"Error"_qs);
+}
+
+void LanguagesTest::theLanguageDialogGrowsWithThePacksPresent_data() {
+    QTest::addColumn<Strings>("packs");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<int>("groupHeight");
+    QTest::addColumn<int>("buttonTop");
+    QTest::addColumn<int>("clientHeight");
+    const QHash<int, QString> third{{3000, u"Deutsch"_qs}, {3001, u"Brenmoor (deu).hlp"_qs}};
+    const QHash<int, QString> fifthAndSixth{
+        {5000, u"Five"_qs}, {5001, u"5.hlp"_qs}, {6000, u"Six"_qs}, {6001, u"6.hlp"_qs}};
+    QHash<int, QString> all = third;
+    all.insert(fifthAndSixth);
+    all.insert({{4000, u"Four"_qs}, {4001, u"4.hlp"_qs}});
+    const QStringList two{u"Русский"_qs, u"English"_qs};
+    QTest::newRow("two packs") << QHash<int, QString>() << two << 40 << 104 << 133;
+    QTest::newRow("a third pack") << third << two + QStringList{u"Deutsch"_qs} << 60 << 124 << 153;
+    QTest::newRow("a name without a help file is no pack")
+        << QHash<int, QString>{{3000, u"Deutsch"_qs}} << two << 40 << 104 << 133;
+    QTest::newRow("packs 5 and 6 without pack 3") << fifthAndSixth << two << 40 << 104 << 133;
+    QTest::newRow("six packs") << all
+                               << two +
+                                      QStringList{u"Deutsch"_qs, u"Four"_qs, u"Five"_qs, u"Six"_qs}
+                               << 80 << 144 << 173;
+}
+
+void LanguagesTest::theLanguageDialogGrowsWithThePacksPresent() {
+    QFETCH(Strings, packs);
+    QFETCH(QStringList, items);
+    QFETCH(int, groupHeight);
+    QFETCH(int, buttonTop);
+    QFETCH(int, clientHeight);
+    SeamFixture seams;
+    seams.extraStrings = packs;
+    DialogLook seen;
+    seams.onModal = [&](QDialog &dialog) {
+        seen = look(static_cast<TFormSelLang &>(dialog));
+        dialog.close();
+    };
+    TFormSelLang dialog;
+    int chosen = -1;
+    dialog.pokaz(2, chosen);
+    QCOMPARE(seen.items, items);
+    QVERIFY(seen.rowByRow);
+    QCOMPARE(seen.groupHeight, groupHeight);
+    QCOMPARE(seen.buttonTop, buttonTop);
+    QCOMPARE(seen.client, QSize(286, clientHeight));
+    QCOMPARE(seen.place, QPoint((1024 - 286) / 2, (768 - clientHeight) / 2));
+    QCOMPARE(seen.memo, u"Select language for program message, menu, help file...\n"
+                        "Выберите язык для программных сообщений, меню,справки...\n"_qs);
+    QCOMPARE(dialog.RadioGroup1->title(), QString());
+}
+
+void LanguagesTest::theLanguageDialogPreselectsThePackInForceAndReturnsTheChoice_data() {
+    QTest::addColumn<int>("p");
+    QTest::addColumn<bool>("thirdPack");
+    QTest::addColumn<int>("click");
+    QTest::addColumn<int>("preselected");
+    QTest::addColumn<int>("chosen");
+    QTest::newRow("English in force") << 2 << false << -1 << 1 << 2;
+    QTest::newRow("Russian in force") << 1 << false << -1 << 0 << 1;
+    QTest::newRow("above the packs selects the last") << 7 << false << -1 << 1 << 2;
+    QTest::newRow("above the packs with a third") << 7 << true << -1 << 2 << 3;
+    QTest::newRow("none in force and OK without a choice") << 0 << false << -1 << -1 << 0;
+    QTest::newRow("below zero selects nothing") << -5 << false << -1 << -1 << 0;
+    QTest::newRow("none in force, Russian clicked") << 0 << false << 0 << -1 << 1;
+    QTest::newRow("English in force, the third clicked") << 2 << true << 2 << 1 << 3;
+}
+
+void LanguagesTest::theLanguageDialogPreselectsThePackInForceAndReturnsTheChoice() {
+    QFETCH(int, p);
+    QFETCH(bool, thirdPack);
+    QFETCH(int, click);
+    QFETCH(int, preselected);
+    QFETCH(int, chosen);
+    SeamFixture seams;
+    if (thirdPack)
+        seams.extraStrings = {{3000, u"Deutsch"_qs}, {3001, u"Brenmoor (deu).hlp"_qs}};
+    int seenSelected = -2;
+    bool closedByOk = false;
+    seams.onModal = [&](QDialog &dialog) {
+        auto &select = static_cast<TFormSelLang &>(dialog);
+        seenSelected = select.RadioGroup1->itemIndex();
+        chooseLanguage(click)(dialog);
+        closedByOk = !dialog.isVisible();
+    };
+    TFormSelLang dialog;
+    int result = -1;
+    dialog.pokaz(p, result);
+    QCOMPARE(seenSelected, preselected);
+    QVERIFY(closedByOk);
+    QCOMPARE(result, chosen);
+}
+
+void LanguagesTest::aThirdPackCanBeChosenAndPutsItsTexts() {
+    SeamFixture seams;
+    seams.extraStrings = {{3000, u"Deutsch"_qs},
+                          {3001, u"Brenmoor (deu).hlp"_qs},
+                          {3102, u"Brenmoor auf Deutsch"_qs},
+                          {3174, u"101"_qs}};
+    const auto program = startSettledRun(seams, 2);
+    seams.onModal = chooseLanguage(2);
+    program->Form1.changelang();
+    QCOMPARE(program->Form1.game.Language, 3);
+    QCOMPARE(program->Form1.windowTitle(), u"Brenmoor auf Deutsch"_qs);
+    QCOMPARE(program->Application.HelpFile, u"Brenmoor (deu).hlp"_qs);
+}
+
+void LanguagesTest::theNameDialogOffersTheDefaultNameOfEachNewLanguage() {
+    SeamFixture seams;
+    const auto program = startSettledRun(seams, 1);
+    QLineEdit &name = *program->FormEnter.Edit1;
+    name.clear();
+    QTest::keyClicks(&name, u"Ann"_qs);
+    QCOMPARE(name.text(), u"Ann"_qs);
+    seams.onModal = chooseLanguage(1);
+    program->Form1.changelang();
+    QCOMPARE(name.text(), u"Modest incognoto"_qs);
+    QTest::keyClicks(&name, u" the second"_qs);
+    seams.onModal = chooseLanguage(0);
+    program->Form1.changelang();
+    QCOMPARE(name.text(), u"Скромный инкогнито"_qs);
+    QCOMPARE(program->Form1.windowTitle(), u"Бренмур"_qs);
+}
+
+void LanguagesTest::aHelpContextThatIsNoNumberIsReportedAndKept_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("reported");
+    QTest::addColumn<int>("context");
+    QTest::newRow("another number") << "205" << false << 205;
+    QTest::newRow("negative number") << "-3" << false << -3;
+    QTest::newRow("letter O for zero") << "1O1" << true << 101;
+    QTest::newRow("empty") << "" << true << 101;
+    QTest::newRow("hexadecimal") << "0x65" << true << 101;
+    QTest::newRow("beyond 32 bits") << "4294967397" << true << 101;
+}
+
+void LanguagesTest::aHelpContextThatIsNoNumberIsReportedAndKept() {
+    QFETCH(QString, text);
+    QFETCH(bool, reported);
+    QFETCH(int, context);
+    SeamFixture seams;
+    const auto program = startSettledRun(seams, 2);
+    QCOMPARE(program->FormOptions.HelpContext, 101);
+    seams.extraStrings = {{2174, text}};
+    program->FormOptions.BtnUninst->setText(u"stale"_qs);
+    program->Form1.loadmyres();
+    QCOMPARE(program->FormOptions.HelpContext, context);
+    QCOMPARE(seams.messages.size(), reported ? 1 : 0);
+    if (reported) {
+        QCOMPARE(seams.messages[0].text,
+                 u"Incorrect resource meaning for Help Context(String N174)"_qs);
+        QCOMPARE(seams.messages[0].caption, u"Error"_qs);
+        QCOMPARE(seams.messages[0].icon, platform::MsgIcon::Stop);
+        QCOMPARE(seams.messages[0].buttons, platform::MsgButtons::Ok);
+    }
+    // The loader goes on past the help context.
+    QCOMPARE(program->FormOptions.BtnUninst->text(), u"Remove the records"_qs);
+}
+
+void LanguagesTest::aChosenLanguageOutlivesTheRunAndIsOfferedOnlyTwice() {
+    SeamFixture seams;
+    {
+        seams.onModal = chooseLanguage(0);
+        TProgram first;
+        first.Form1.show();
+        QCOMPARE(seams.modalShown, QList<QString>{u"TFormSelLang"_qs});
+        QCOMPARE(first.Form1.windowTitle(), u"Бренмур"_qs);
+        QCOMPARE(first.Form1.N1->title(), u"&Файл"_qs);
+        first.Form1.close();
+    }
+    {
+        int preselected = -2;
+        seams.onModal = [&](QDialog &dialog) {
+            preselected = static_cast<TFormSelLang &>(dialog).RadioGroup1->itemIndex();
+            dialog.close();
+        };
+        TProgram second;
+        second.Form1.show();
+        QCOMPARE(seams.modalShown.size(), 2);
+        QCOMPARE(preselected, 0);
+        QCOMPARE(second.Form1.windowTitle(), u"Бренмур"_qs);
+        second.Form1.close();
+    }
+    {
+        TProgram third;
+        third.Form1.show();
+        QCOMPARE(seams.modalShown.size(), 2);
+        QCOMPARE(third.Form1.windowTitle(), u"Бренмур"_qs);
+        QCOMPARE(third.Application.HelpFile, u"Brenmoor (rus).hlp"_qs);
+        third.Form1.close();
+    }
+    QCOMPARE(storedSection(seams.storeFile(), u"Format"_qs).value(u"Language"_qs), u"1"_qs);
+    QCOMPARE(storedSection(seams.storeFile(), u"Format"_qs).value(u"FrstHlp"_qs), u"2"_qs);
+}
+
+QTEST_MAIN(LanguagesTest)
+#include "tst_languages.moc"
