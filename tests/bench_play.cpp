@@ -1,0 +1,60 @@
+#include "support/play.h"
+
+#include "platform/panel.h"
+#include "platform/picture.h"
+#include "platform/statusbar.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+class BenchPlay : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void aWholeNewDealWithItsRepaint();
+    void aClickThatPlaysACardWithItsRepaint();
+};
+
+void BenchPlay::aWholeNewDealWithItsRepaint() {
+    PlayTable table;
+    table.game.ShowDialog = false;
+    table.newGame();
+    QBENCHMARK {
+        table.form.newgame(0);
+        table.form.PanelMain->repaint();
+        table.form.StatusGameBar->repaint();
+    }
+}
+
+// A click that plays a card changes the deal for good, so the clicks are timed one by one
+// between untimed deals: every free card but the peak tops is played from 40 deals (25 clicks
+// each, uncovering included), and the mean is the result.
+void BenchPlay::aClickThatPlaysACardWithItsRepaint() {
+    PlayTable table;
+    table.switchTestModeOn();
+    table.game.ShowDialog = false;
+    qint64 nanoseconds = 0;
+    int clicks = 0;
+    for (int deal = 0; deal < 40; ++deal) {
+        table.seams.time = QTime(0, 0).addSecs(deal);
+        table.newGame();
+        table.clickStock();
+        for (const int first : {19, 10, 4}) {
+            const int last = first == 19 ? 28 : first == 10 ? 18 : 9;
+            for (int n = first; n <= last; ++n) {
+                QElapsedTimer timer;
+                timer.start();
+                table.clickCard(n);
+                table.form.cardimage[n]->repaint();
+                table.form.StatusGameBar->repaint();
+                nanoseconds += timer.nsecsElapsed();
+                ++clicks;
+            }
+        }
+        QCOMPARE(table.game.wastecount, 26);
+    }
+    QTest::setBenchmarkResult(qreal(nanoseconds) / clicks, QTest::WalltimeNanoseconds);
+}
+
+QTEST_MAIN(BenchPlay)
+#include "bench_play.moc"
