@@ -128,8 +128,9 @@ void TForm1::createTable() {
     connect(TimerGame, &QTimer::timeout, this, [this] { TimerGameTimer(); });
 }
 
+// The menu and the status bar keep the look of the desktop; the client area is the table.
 QColor TForm1::tableColor() const {
-    return palette().color(QPalette::Window);
+    return centralWidget()->palette().color(QPalette::Window);
 }
 
 QRect TForm1::outerRect() const {
