@@ -57,6 +57,7 @@ class MainWindowTest : public QObject {
     void resizingKeepsTheTablePanelCentred_data();
     void resizingKeepsTheTablePanelCentred();
     void setpopupAttachesAndDetachesTheContextMenu();
+    void aClickBesideTheTableCountsAsAClickOnTheTable();
     void theWindowSeesTheTestKeysBeforeTheFocusedControl();
     void exitCommandAndCloseBoxCloseTheWindow_data();
     void exitCommandAndCloseBoxCloseTheWindow();
@@ -284,6 +285,23 @@ void MainWindowTest::setpopupAttachesAndDetachesTheContextMenu() {
     QCoreApplication::sendEvent(form.PanelMain, &request);
     QCoreApplication::processEvents();
     QVERIFY(!form.Popup1->isVisible());
+}
+
+void MainWindowTest::aClickBesideTheTableCountsAsAClickOnTheTable() {
+    SeamFixture seams;
+    TProgram program;
+    TForm1 &form = program.Form1;
+    form.show();
+    form.resize(1000, 700);
+    QCoreApplication::processEvents();
+    form.game.NewCards = true;
+    QWidget *client = form.centralWidget();
+    const QPoint beside(5, 5);
+    QVERIFY(!form.PanelMain->geometry().contains(beside));
+    // Before the first deal a click on the bare table deals.
+    QTest::mouseClick(client, Qt::LeftButton, {}, beside);
+    QVERIFY(form.game.gameon);
+    QCOMPARE(form.game.stockcount, 24);
 }
 
 void MainWindowTest::theWindowSeesTheTestKeysBeforeTheFocusedControl() {
