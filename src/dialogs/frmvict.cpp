@@ -22,6 +22,7 @@ QLabel *lettering(QWidget *parent, const QRect &bounds, const QString &text, int
 
 TFormVict::TFormVict(QWidget *parent)
     : platform::TDialogWindow(u" "_qs, 353, 108, platform::BorderStyle::Dialog, parent) {
+    platform::setDesignFont(*this, u"MS Sans Serif"_qs, 8);
     platform::setBackColor(*this, platform::clSilver);
     Bevel1 = new platform::TBevel(this, {4, 4, 345, 101});
     Bevel2 = new platform::TBevel(this, {8, 8, 337, 61}, platform::BevelStyle::Raised);

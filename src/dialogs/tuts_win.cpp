@@ -6,6 +6,7 @@
 
 TFormwin::TFormwin(QWidget *parent)
     : platform::TDialogWindow(u"Победители"_qs, 323, 223, platform::BorderStyle::Dialog, parent) {
+    platform::setDesignFont(*this, u"MS Sans Serif"_qs, 8);
     platform::setBackColor(*this, platform::clSilver);
     Bevel1 = new platform::TBevel(this, {4, 4, 313, 193});
     Panelcapt = new platform::TCaptionPanel(this, {8, 8, 305, 25}, platform::BevelStyle::Lowered);

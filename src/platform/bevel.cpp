@@ -54,4 +54,11 @@ void TCaptionPanel::mouseReleaseEvent(QMouseEvent *event) {
         emit clicked(this);
 }
 
+void setDesignFont(QWidget &control, const QString &family, int pointSize) {
+    QFont font(family);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(pointSize);
+    control.setFont(font);
+}
+
 } // namespace platform

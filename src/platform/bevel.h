@@ -51,5 +51,7 @@ template <typename Control> Control *placed(Control *control, const QRect &bound
 // Gives a control its designed text or background colour.
 void setTextColor(QWidget &control, const QColor &color);
 void setBackColor(QWidget &control, const QColor &color);
+// Gives a window or control its designed font; the family falls back to the system's look-alike.
+void setDesignFont(QWidget &control, const QString &family, int pointSize);
 
 } // namespace platform

@@ -15,6 +15,7 @@ constexpr int maxNameLength = 30;
 TFormEnter::TFormEnter(QWidget *parent)
     : platform::TDialogWindow(u"Новый игрок"_qs, 234, 83, platform::BorderStyle::ToolWindow,
                               parent) {
+    platform::setDesignFont(*this, u"MS Sans Serif"_qs, 8);
     Bevel1 = new platform::TBevel(this, {0, 4, 233, 53});
     Panelcapt = new platform::TCaptionPanel(this, {4, 8, 225, 21}, platform::BevelStyle::Raised);
     Panelcapt->setCaption(u"Введите Ваше имя"_qs);

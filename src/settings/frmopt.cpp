@@ -12,6 +12,7 @@ using platform::placed;
 TFormOptions::TFormOptions(QWidget *parent)
     : platform::TDialogWindow(u"Настройка"_qs, 301, 211, platform::BorderStyle::ToolWindow,
                               parent) {
+    platform::setDesignFont(*this, u"MS Sans Serif"_qs, 8);
     Bevel1 = new platform::TBevel(this, {4, 4, 293, 177});
     Noteopt = placed(new QStackedWidget(this), {8, 8, 285, 153});
     createGamePage();

@@ -36,6 +36,15 @@ bool packPresent(int pack) {
     return !platform::loadStr(pack * 1000 + 1).isEmpty();
 }
 
+// An item of a radio group answers a click anywhere in its row, not only on its text.
+class TRadioItem : public QRadioButton {
+  public:
+    using QRadioButton::QRadioButton;
+
+  protected:
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+};
+
 } // namespace
 
 TRadioGroup::TRadioGroup(QWidget *parent) : QGroupBox(parent), buttons(new QButtonGroup(this)) {}
@@ -48,7 +57,7 @@ void TRadioGroup::clearItems() {
 }
 
 void TRadioGroup::addItem(const QString &text) {
-    auto *button = new QRadioButton(text, this);
+    auto *button = new TRadioItem(text, this);
     buttons->addButton(button, count());
     button->show();
     arrange();
@@ -95,10 +104,13 @@ void TRadioGroup::arrange() {
 TFormSelLang::TFormSelLang(QWidget *parent)
     : platform::TDialogWindow(u"Select Language"_qs, 286, 133, platform::BorderStyle::ToolWindow,
                               parent) {
+    platform::setDesignFont(*this, u"MS Sans Serif"_qs, 8);
     Bevel1 = new platform::TBevel(this, rect());
     Memo1 = platform::placed(new QPlainTextEdit(this), {4, 4, 277, 53});
     Memo1->setReadOnly(true);
     Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette face = Memo1->palette();
     face.setColor(QPalette::Base, palette().color(QPalette::Window));
     Memo1->setPalette(face);
@@ -136,6 +148,8 @@ void TFormSelLang::fillPrompt() {
     Memo1->clear();
     for (const int id : promptIds)
         Memo1->appendPlainText(platform::loadStr(id));
+    // Appending scrolls to the end; the prompt is read from its first line.
+    Memo1->moveCursor(QTextCursor::Start);
     RadioGroup1->setTitle(platform::loadStr(groupCaptionId));
 }
 
