@@ -37,7 +37,7 @@ void TForm1::ugol(int card, int state) {
     platform::TImage &image = *cardimage[card];
     paintTable(image, bottomRight, tableColor());
     paintTable(image, bottomLeft, tableColor());
-    // 4 is no card state of its own; callers use it to round a card off the table all round.
+    // 4 is no card state of its own; like a card off the table it is rounded all round.
     if (state == stateStock || state == stateWaste || state == 4) {
         paintTable(image, topLeft, tableColor());
         paintTable(image, topRight, tableColor());
