@@ -141,7 +141,7 @@ void TRegIniFile::Free() {
         throw StoreError("the settings could not be written to " + filePath.toStdString());
     // After a format error the status never turns to an access error, so whether the write
     // went through is unknown: store a clean copy instead, in one step as well.
-    if (status == QSettings::FormatError)
+    if (status == QSettings::FormatError && !filePath.isEmpty())
         storeCleanCopy(*closed);
 }
 
