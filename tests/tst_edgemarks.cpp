@@ -159,9 +159,11 @@ void TestEdgemarks::backMarksTakeTheBackInForceWhenTheyArePainted() {
 void TestEdgemarks::marksTakeTheTableColourInForceWhenTheyArePainted() {
     PlayTable table;
     table.newGame();
-    QPalette colours = table.form.palette();
+    QWidget *client = table.form.centralWidget();
+    QPalette colours = client->palette();
     colours.setColor(QPalette::Window, QColor(10, 20, 30));
-    table.form.setPalette(colours);
+    client->setPalette(colours);
+    QCOMPARE(table.form.tableColor(), QColor(10, 20, 30));
     table.clickStock();
     QCOMPARE(table.form.cardimage[52]->pixel(0, 0), QColor(10, 20, 30));
     QCOMPARE(table.form.cardimage[52]->pixel(70, 95), QColor(10, 20, 30));
