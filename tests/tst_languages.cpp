@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
 #include <memory>
@@ -141,6 +142,9 @@ class LanguagesTest : public QObject {
     void aHelpContextThatIsNoNumberIsReportedAndKept_data();
     void aHelpContextThatIsNoNumberIsReportedAndKept();
     void aChosenLanguageOutlivesTheRunAndIsOfferedOnlyTwice();
+    void theTextedControlsSitAtTheirDesignedPlaces_data();
+    void theTextedControlsSitAtTheirDesignedPlaces();
+    void theNameBoxTakesAtMostThirtyCharacters();
 };
 
 void LanguagesTest::everyWindowShowsTheTextsOfThePackInForce_data() {
@@ -499,6 +503,77 @@ void LanguagesTest::aChosenLanguageOutlivesTheRunAndIsOfferedOnlyTwice() {
     }
     QCOMPARE(storedSection(seams.storeFile(), u"Format"_qs).value(u"Language"_qs), u"1"_qs);
     QCOMPARE(storedSection(seams.storeFile(), u"Format"_qs).value(u"FrstHlp"_qs), u"2"_qs);
+}
+
+void LanguagesTest::theTextedControlsSitAtTheirDesignedPlaces_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("name prompt") << "FormEnter.Panelcapt" << QRect(4, 8, 225, 21);
+    QTest::newRow("name box") << "FormEnter.Edit1" << QRect(4, 32, 224, 21);
+    QTest::newRow("name OK") << "FormEnter.BitBtn1" << QRect(4, 60, 225, 21);
+    QTest::newRow("options pages") << "FormOptions.Noteopt" << QRect(8, 8, 285, 153);
+    QTest::newRow("options tabs") << "FormOptions.TabSet1" << QRect(5, 160, 291, 20);
+    QTest::newRow("cursor box") << "FormOptions.CheckCur" << QRect(16, 12, 257, 17);
+    QTest::newRow("menu box") << "FormOptions.CheckShowMenu" << QRect(16, 32, 249, 17);
+    QTest::newRow("dialogs box") << "FormOptions.CheckShowDialog" << QRect(16, 54, 257, 13);
+    QTest::newRow("new card box") << "FormOptions.Checkscore" << QRect(16, 72, 257, 17);
+    QTest::newRow("options OK") << "FormOptions.BitBtn1" << QRect(18, 106, 80, 25);
+    QTest::newRow("options cancel") << "FormOptions.BitBtn3" << QRect(102, 106, 80, 25);
+    QTest::newRow("options help") << "FormOptions.BitBtn2" << QRect(188, 106, 80, 25);
+    QTest::newRow("language button") << "FormOptions.BitBtn4" << QRect(12, 18, 257, 21);
+    QTest::newRow("removal page button") << "FormOptions.BtnDop" << QRect(12, 50, 257, 21);
+    QTest::newRow("removal button below the frame")
+        << "FormOptions.BtnUninst" << QRect(164, 188, 133, 21);
+    QTest::newRow("winners title") << "Formwin.Panelcapt" << QRect(8, 8, 305, 25);
+    QTest::newRow("winners OK") << "Formwin.SpeedButton1" << QRect(4, 200, 313, 21);
+    QTest::newRow("victory upper line") << "FormVict.RxLabel1" << QRect(12, 12, 329, 53);
+    QTest::newRow("victory lower line") << "FormVict.RxLabel3" << QRect(8, 72, 337, 29);
+    QTest::newRow("about for") << "aboutform.Labelfor" << QRect(84, 38, 177, 23);
+    QTest::newRow("about version") << "aboutform.Labelver" << QRect(84, 56, 177, 21);
+    QTest::newRow("about new versions") << "aboutform.Labelnewv" << QRect(4, 0, 233, 15);
+    QTest::newRow("about hidden panel") << "aboutform.PanelSecret" << QRect(4, 152, 265, 45);
+}
+
+void LanguagesTest::theTextedControlsSitAtTheirDesignedPlaces() {
+    QFETCH(QString, control);
+    QFETCH(QRect, place);
+    SeamFixture seams;
+    TProgram program;
+    const QHash<QString, QWidget *> controls{
+        {u"FormEnter.Panelcapt"_qs, program.FormEnter.Panelcapt},
+        {u"FormEnter.Edit1"_qs, program.FormEnter.Edit1},
+        {u"FormEnter.BitBtn1"_qs, program.FormEnter.BitBtn1},
+        {u"FormOptions.Noteopt"_qs, program.FormOptions.Noteopt},
+        {u"FormOptions.TabSet1"_qs, program.FormOptions.TabSet1},
+        {u"FormOptions.CheckCur"_qs, program.FormOptions.CheckCur},
+        {u"FormOptions.CheckShowMenu"_qs, program.FormOptions.CheckShowMenu},
+        {u"FormOptions.CheckShowDialog"_qs, program.FormOptions.CheckShowDialog},
+        {u"FormOptions.Checkscore"_qs, program.FormOptions.Checkscore},
+        {u"FormOptions.BitBtn1"_qs, program.FormOptions.BitBtn1},
+        {u"FormOptions.BitBtn3"_qs, program.FormOptions.BitBtn3},
+        {u"FormOptions.BitBtn2"_qs, program.FormOptions.BitBtn2},
+        {u"FormOptions.BitBtn4"_qs, program.FormOptions.BitBtn4},
+        {u"FormOptions.BtnDop"_qs, program.FormOptions.BtnDop},
+        {u"FormOptions.BtnUninst"_qs, program.FormOptions.BtnUninst},
+        {u"Formwin.Panelcapt"_qs, program.Formwin.Panelcapt},
+        {u"Formwin.SpeedButton1"_qs, program.Formwin.SpeedButton1},
+        {u"FormVict.RxLabel1"_qs, program.FormVict.RxLabel1},
+        {u"FormVict.RxLabel3"_qs, program.FormVict.RxLabel3},
+        {u"aboutform.Labelfor"_qs, program.aboutform.Labelfor},
+        {u"aboutform.Labelver"_qs, program.aboutform.Labelver},
+        {u"aboutform.Labelnewv"_qs, program.aboutform.Labelnewv},
+        {u"aboutform.PanelSecret"_qs, program.aboutform.PanelSecret}};
+    QVERIFY(controls.contains(control));
+    QCOMPARE(controls.value(control)->geometry(), place);
+}
+
+void LanguagesTest::theNameBoxTakesAtMostThirtyCharacters() {
+    SeamFixture seams;
+    TProgram program;
+    QLineEdit &name = *program.FormEnter.Edit1;
+    name.clear();
+    QTest::keyClicks(&name, QString(35, u'n'));
+    QCOMPARE(name.text(), QString(30, u'n'));
 }
 
 QTEST_MAIN(LanguagesTest)
