@@ -202,6 +202,7 @@ void MainWindowTest::menusHoldTheirItemsInOrder() {
 void MainWindowTest::statusBarHasThreeEmptyPanels() {
     SeamFixture seams;
     TProgram program;
+    program.Form1.show();
     platform::TStatusBar *bar = program.Form1.StatusGameBar;
     QCOMPARE(bar->panelCount(), 3);
     const int widths[] = {100, 200, 50};
@@ -210,6 +211,8 @@ void MainWindowTest::statusBarHasThreeEmptyPanels() {
         QCOMPARE(bar->panelText(i), QString());
     }
     QVERIFY(!bar->isSizeGripEnabled());
+    // The panels never hold the window wider than the narrowest width a stored size may ask.
+    QVERIFY(program.Form1.minimumSizeHint().width() < 150);
 }
 
 void MainWindowTest::tableIsAGreenPanelWithTheEmptyStockRing() {

@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -141,6 +142,19 @@ void TForm1::setOuterRect(const QRect &rect) {
     const QSize frame = frameGeometry().size() - size();
     move(rect.topLeft());
     resize(rect.size() - frame);
+    // Until the window manager has framed the window its frame counts as nothing, and the
+    // place is taken for the client area's. Both are put right once the frame is known, or the
+    // window would creep by its frame every run.
+    pendingOuterRect = frame == QSize(0, 0) ? std::optional(rect) : std::nullopt;
+}
+
+void TForm1::fitToKnownFrame() {
+    const QSize frame = frameGeometry().size() - size();
+    if (frame == QSize(0, 0))
+        return;
+    const QRect outer = *std::exchange(pendingOuterRect, std::nullopt);
+    move(outer.topLeft());
+    resize(outer.size() - frame);
 }
 
 QSize TForm1::clientSize() const {
@@ -199,6 +213,8 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event) {
     // Any change of the client area, the status bar's included, shows as a resize of the table.
     if (watched == centralWidget() && event->type() == QEvent::Resize)
         FormResize();
+    if (watched == this && pendingOuterRect)
+        fitToKnownFrame();
     // The window sees every key before the focused control does. A key that travels up
     // through its parents passes here once per widget; both handlers only set a flag.
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -136,7 +137,7 @@ class TForm1 : public QMainWindow {
     // The main window has closed: the program ends, whatever other windows are still open.
     void closed();
 
-protected:
+  protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -145,6 +146,8 @@ protected:
     void createMenus();
     void createPopup();
     void createTable();
+    void fitToKnownFrame();
 
     TProgram &program;
+    std::optional<QRect> pendingOuterRect;
 };
