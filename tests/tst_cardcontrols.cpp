@@ -1,0 +1,169 @@
+#include "platform/panel.h"
+#include "platform/picture.h"
+#include "support/play.h"
+#include "table/failures.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+class CardControlsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void newCardControlsWaitAtTheStartPlaceShowingTheJoker();
+    void aSecondCreatecardCreatesNothingAndMovesNothing();
+    void aCardShowsTheFaceOfItsSuitAndRank_data();
+    void aCardShowsTheFaceOfItsSuitAndRank();
+    void loaddeckimageTakesTheChosenBack();
+    void loadalldeckTouchesOnlyFaceDownControls();
+    void paintingOnAControlLeavesTheStoreAlone();
+    void aFaceTheStoreCannotGiveIsReportedOncePerCardAndPlayGoesOn();
+};
+
+void CardControlsTest::newCardControlsWaitAtTheStartPlaceShowingTheJoker() {
+    SeamFixture seams;
+    TProgram program;
+    TForm1 &form = program.Form1;
+    form.razmetka();
+    form.createcard();
+    QVERIFY(form.game.cardscreated);
+    const QImage *joker = program.BankForm.picture("ImJoker");
+    QVERIFY(joker);
+    for (int n = 1; n <= cardCount; ++n) {
+        platform::TImage *card = form.cardimage[n];
+        QVERIFY(card);
+        QCOMPARE(card->parentWidget(), form.PanelMain);
+        QCOMPARE(card->tag(), n);
+        QCOMPARE(card->geometry(), QRect(10, 10, 71, 96));
+        QCOMPARE(card->picture(), joker->convertToFormat(card->picture().format()));
+    }
+}
+
+void CardControlsTest::aSecondCreatecardCreatesNothingAndMovesNothing() {
+    SeamFixture seams;
+    TProgram program;
+    TForm1 &form = program.Form1;
+    form.razmetka();
+    form.createcard();
+    const auto first = form.cardimage;
+    form.postanowka(7, 32);
+    form.createcard();
+    QCOMPARE(form.cardimage, first);
+    QCOMPARE(form.PanelMain->findChildren<platform::TImage *>().size(), cardCount + 1);
+    QCOMPARE(form.cardimage[7]->pos(), QPoint(500, 250));
+}
+
+void CardControlsTest::aCardShowsTheFaceOfItsSuitAndRank_data() {
+    QTest::addColumn<int>("suit");
+    QTest::addColumn<int>("rank");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("ace of clubs") << 3 << 13 << "Imcard314";
+    QTest::newRow("two of hearts") << 1 << 1 << "Imcard12";
+    QTest::newRow("ten of diamonds") << 2 << 9 << "Imcard210";
+    QTest::newRow("jack of spades") << 4 << 10 << "Imcard411";
+    QTest::newRow("king of hearts") << 1 << 12 << "Imcard113";
+}
+
+void CardControlsTest::aCardShowsTheFaceOfItsSuitAndRank() {
+    QFETCH(int, suit);
+    QFETCH(int, rank);
+    QFETCH(QString, picture);
+    SeamFixture seams;
+    TProgram program;
+    TForm1 &form = program.Form1;
+    QCOMPARE(form.imageOfMD(suit, rank), program.BankForm.picture(picture));
+
+    form.razmetka();
+    form.createcard();
+    TCardRec &card = form.game.cardrec[5];
+    card.suit = static_cast<std::uint8_t>(suit);
+    card.rank = static_cast<std::uint8_t>(rank);
+    card.faceup = true;
+    form.loadfrontimage(5);
+    QCOMPARE(card.picture, program.BankForm.picture(picture));
+    QVERIFY(showsPicture(form.cardimage[5]->picture(), *card.picture));
+}
+
+void CardControlsTest::loaddeckimageTakesTheChosenBack() {
+    SeamFixture seams;
+    TProgram program;
+    for (int back = 1; back <= 12; ++back) {
+        program.Form1.loaddeckimage(back);
+        QCOMPARE(program.Form1.game.backpicture, program.BankForm.back(back));
+    }
+}
+
+void CardControlsTest::loadalldeckTouchesOnlyFaceDownControls() {
+    SeamFixture seams;
+    TProgram program;
+    TForm1 &form = program.Form1;
+    form.razmetka();
+    form.createcard();
+    for (int n = 1; n <= cardCount; ++n)
+        form.game.cardrec[n].faceup = n % 2 == 0;
+    form.loaddeckimage(4);
+    form.loadalldeck();
+    const QImage &joker = *program.BankForm.picture("ImJoker");
+    const QImage &back = *program.BankForm.back(4);
+    for (int n = 1; n <= cardCount; ++n) {
+        const QImage &shown = form.cardimage[n]->picture();
+        QCOMPARE(shown, (n % 2 == 0 ? joker : back).convertToFormat(shown.format()));
+    }
+}
+
+void CardControlsTest::paintingOnAControlLeavesTheStoreAlone() {
+    SeamFixture seams;
+    TProgram program;
+    TForm1 &form = program.Form1;
+    form.razmetka();
+    form.createcard();
+    form.loaddeckimage(1);
+    form.loadalldeck();
+    const QImage before = program.BankForm.back(1)->copy();
+    form.cardimage[3]->setPixel(0, 0, Qt::magenta);
+    form.cardimage[3]->setPixel(35, 48, Qt::magenta);
+    QCOMPARE(*program.BankForm.back(1), before);
+    QCOMPARE(form.cardimage[4]->pixel(35, 48), QColor(before.pixel(35, 48)));
+}
+
+void CardControlsTest::aFaceTheStoreCannotGiveIsReportedOncePerCardAndPlayGoesOn() {
+    SeamFixture seams;
+    TProgram program;
+    TForm1 &form = program.Form1;
+    // A store that lacks the ace of clubs.
+    QTemporaryDir folder;
+    for (const QString &name : TBankForm::pictureNames())
+        if (name != "Imcard314")
+            QVERIFY(program.BankForm.picture(name)->save(folder.filePath(name + ".png")));
+    QVERIFY(!program.BankForm.load(folder.path()));
+
+    form.razmetka();
+    form.createcard();
+    for (const int n : {2, 9}) {
+        TCardRec &card = form.game.cardrec[n];
+        card.suit = 3;
+        card.rank = 13;
+        card.faceup = true;
+    }
+    const QImage shownBefore = form.cardimage[2]->picture();
+    form.loadfrontimage(2);
+    form.loadfrontimage(9);
+    QCOMPARE(seams.messages.size(), 2);
+    for (const platform::MessageRequest &message : seams.messages) {
+        QCOMPARE(message.caption, QString("Тестовое окно"));
+        QVERIFY(message.text.startsWith("Ошибка загрузки карт. Сообщите о ней, пожалуйста, "
+                                        "разработчику, и укажите, что произошло. E-mail: "));
+        QCOMPARE(message.text, failures::cardLoadText);
+        QCOMPARE(message.icon, platform::MsgIcon::Stop);
+        QCOMPARE(message.buttons, platform::MsgButtons::Ok);
+    }
+    QCOMPARE(form.cardimage[2]->picture(), shownBefore);
+    // A card whose face is there loads as ever.
+    form.game.cardrec[3] = TCardRec{1, 13, 12, stateFree, nullptr, true};
+    form.loadfrontimage(3);
+    QCOMPARE(seams.messages.size(), 2);
+    QVERIFY(showsPicture(form.cardimage[3]->picture(), *program.BankForm.picture("Imcard114")));
+}
+
+QTEST_MAIN(CardControlsTest)
+#include "tst_cardcontrols.moc"
