@@ -7,6 +7,21 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
+// A fresh run whose 52 card controls exist and wait at the start place.
+struct CardTable {
+    CardTable() {
+        form.razmetka();
+        form.createcard();
+    }
+    SeamFixture seams;
+    TProgram program;
+    TForm1 &form = program.Form1;
+};
+
+} // namespace
+
 class CardControlsTest : public QObject {
     Q_OBJECT
   private slots:
@@ -21,11 +36,9 @@ class CardControlsTest : public QObject {
 };
 
 void CardControlsTest::newCardControlsWaitAtTheStartPlaceShowingTheJoker() {
-    SeamFixture seams;
-    TProgram program;
-    TForm1 &form = program.Form1;
-    form.razmetka();
-    form.createcard();
+    CardTable table;
+    TProgram &program = table.program;
+    TForm1 &form = table.form;
     QVERIFY(form.game.cardscreated);
     const QImage *joker = program.BankForm.picture("ImJoker");
     QVERIFY(joker);
@@ -40,11 +53,8 @@ void CardControlsTest::newCardControlsWaitAtTheStartPlaceShowingTheJoker() {
 }
 
 void CardControlsTest::aSecondCreatecardCreatesNothingAndMovesNothing() {
-    SeamFixture seams;
-    TProgram program;
-    TForm1 &form = program.Form1;
-    form.razmetka();
-    form.createcard();
+    CardTable table;
+    TForm1 &form = table.form;
     const auto first = form.cardimage;
     form.postanowka(7, 32);
     form.createcard();
@@ -68,13 +78,11 @@ void CardControlsTest::aCardShowsTheFaceOfItsSuitAndRank() {
     QFETCH(int, suit);
     QFETCH(int, rank);
     QFETCH(QString, picture);
-    SeamFixture seams;
-    TProgram program;
-    TForm1 &form = program.Form1;
+    CardTable table;
+    TProgram &program = table.program;
+    TForm1 &form = table.form;
     QCOMPARE(form.imageOfMD(suit, rank), program.BankForm.picture(picture));
 
-    form.razmetka();
-    form.createcard();
     TCardRec &card = form.game.cardrec[5];
     card.suit = static_cast<std::uint8_t>(suit);
     card.rank = static_cast<std::uint8_t>(rank);
@@ -94,11 +102,9 @@ void CardControlsTest::loaddeckimageTakesTheChosenBack() {
 }
 
 void CardControlsTest::loadalldeckTouchesOnlyFaceDownControls() {
-    SeamFixture seams;
-    TProgram program;
-    TForm1 &form = program.Form1;
-    form.razmetka();
-    form.createcard();
+    CardTable table;
+    TProgram &program = table.program;
+    TForm1 &form = table.form;
     for (int n = 1; n <= cardCount; ++n)
         form.game.cardrec[n].faceup = n % 2 == 0;
     form.loaddeckimage(4);
@@ -112,11 +118,9 @@ void CardControlsTest::loadalldeckTouchesOnlyFaceDownControls() {
 }
 
 void CardControlsTest::paintingOnAControlLeavesTheStoreAlone() {
-    SeamFixture seams;
-    TProgram program;
-    TForm1 &form = program.Form1;
-    form.razmetka();
-    form.createcard();
+    CardTable table;
+    TProgram &program = table.program;
+    TForm1 &form = table.form;
     form.loaddeckimage(1);
     form.loadalldeck();
     const QImage before = program.BankForm.back(1)->copy();
@@ -127,9 +131,9 @@ void CardControlsTest::paintingOnAControlLeavesTheStoreAlone() {
 }
 
 void CardControlsTest::aFaceTheStoreCannotGiveIsReportedOncePerCardAndPlayGoesOn() {
-    SeamFixture seams;
-    TProgram program;
-    TForm1 &form = program.Form1;
+    CardTable table;
+    TProgram &program = table.program;
+    TForm1 &form = table.form;
     // A store that lacks the ace of clubs.
     QTemporaryDir folder;
     for (const QString &name : TBankForm::pictureNames())
@@ -137,8 +141,6 @@ void CardControlsTest::aFaceTheStoreCannotGiveIsReportedOncePerCardAndPlayGoesOn
             QVERIFY(program.BankForm.picture(name)->save(folder.filePath(name + ".png")));
     QVERIFY(!program.BankForm.load(folder.path()));
 
-    form.razmetka();
-    form.createcard();
     for (const int n : {2, 9}) {
         TCardRec &card = form.game.cardrec[n];
         card.suit = 3;
@@ -148,8 +150,8 @@ void CardControlsTest::aFaceTheStoreCannotGiveIsReportedOncePerCardAndPlayGoesOn
     const QImage shownBefore = form.cardimage[2]->picture();
     form.loadfrontimage(2);
     form.loadfrontimage(9);
-    QCOMPARE(seams.messages.size(), 2);
-    for (const platform::MessageRequest &message : seams.messages) {
+    QCOMPARE(table.seams.messages.size(), 2);
+    for (const platform::MessageRequest &message : table.seams.messages) {
         QCOMPARE(message.caption, QString("Тестовое окно"));
         QVERIFY(message.text.startsWith("Ошибка загрузки карт. Сообщите о ней, пожалуйста, "
                                         "разработчику, и укажите, что произошло. E-mail: "));
@@ -161,7 +163,7 @@ void CardControlsTest::aFaceTheStoreCannotGiveIsReportedOncePerCardAndPlayGoesOn
     // A card whose face is there loads as ever.
     form.game.cardrec[3] = TCardRec{1, 13, 12, stateFree, nullptr, true};
     form.loadfrontimage(3);
-    QCOMPARE(seams.messages.size(), 2);
+    QCOMPARE(table.seams.messages.size(), 2);
     QVERIFY(showsPicture(form.cardimage[3]->picture(), *program.BankForm.picture("Imcard114")));
 }
 
