@@ -15,10 +15,9 @@ QPoint tablePanelPosition(QSize client, int statusBarHeight) {
 }
 
 void TForm1::razmetka() {
-    for (const int slot : {0, stockSlot, wasteSlot})
-        game.place[slot] = {slotPosition(slot)->left, slotPosition(slot)->top};
-    for (int slot = 1; slot <= tableCardCount; ++slot)
-        game.place[slot] = {slotPosition(slot)->left, slotPosition(slot)->top};
+    for (int slot = 0; slot <= cardCount; ++slot)
+        if (const auto position = slotPosition(slot))
+            game.place[slot] = {position->left, position->top};
 }
 
 void TForm1::postanowka(int card, int slot) {
