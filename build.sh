@@ -19,10 +19,16 @@ fi
 
 build=build
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)"
 
 case "${1:-run}" in
-run) exec "$build/brenmoor" ;;
-test) cd "$build" && exec ctest --output-on-failure -j"$(nproc)" ;;
+run)
+    # Only the game: the tests are built by the test command.
+    cmake --build "$build" -j"$(nproc)" --target brenmoor
+    exec "$build/brenmoor"
+    ;;
+test)
+    cmake --build "$build" -j"$(nproc)"
+    cd "$build" && exec ctest --output-on-failure -j"$(nproc)"
+    ;;
 *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
 esac
