@@ -1,4 +1,4 @@
-#include "table/program.h"
+#include "app/program.h"
 
 #include <QApplication>
 #include <QIcon>

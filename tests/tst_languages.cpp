@@ -1,7 +1,8 @@
+#include "app/program.h"
 #include "platform/bevel.h"
+#include "support/controls.h"
 #include "support/seams.h"
 #include "support/settings.h"
-#include "table/program.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -17,63 +18,16 @@
 
 namespace {
 
-// The text a target of the language loader shows, by the target's name.
+// The text a target of the language loader shows: a control by its path, its hint, or what
+// the application object keeps.
 QString targetText(TProgram &program, const QString &target) {
-    TForm1 &form = program.Form1;
-    TFormOptions &options = program.FormOptions;
-    const QHash<QString, std::function<QString()>> texts{
-        {u"N1"_qs, [&] { return form.N1->title(); }},
-        {u"menuopt"_qs, [&] { return form.menuopt->text(); }},
-        {u"menudeck"_qs, [&] { return form.menudeck->text(); }},
-        {u"N13"_qs, [&] { return form.N13->text(); }},
-        {u"N11"_qs, [&] { return form.N11->text(); }},
-        {u"N3"_qs, [&] { return form.N3->text(); }},
-        {u"N12"_qs, [&] { return form.N12->title(); }},
-        {u"N21"_qs, [&] { return form.N21->text(); }},
-        {u"menunewgamer"_qs, [&] { return form.menunewgamer->text(); }},
-        {u"menurozd"_qs, [&] { return form.menurozd->text(); }},
-        {u"menupause"_qs, [&] { return form.menupause->text(); }},
-        {u"poppause"_qs, [&] { return form.poppause->text(); }},
-        {u"menuwinn"_qs, [&] { return form.menuwinn->text(); }},
-        {u"menunilscore"_qs, [&] { return form.menunilscore->text(); }},
-        {u"Formwin.Panelcapt"_qs, [&] { return program.Formwin.Panelcapt->caption(); }},
-        {u"N9"_qs, [&] { return form.N9->text(); }},
-        {u"Form1"_qs, [&] { return form.windowTitle(); }},
-        {u"Application.Title"_qs, [&] { return program.Application.Title; }},
-        {u"aboutform"_qs, [&] { return program.aboutform.windowTitle(); }},
-        {u"Labelfor"_qs, [&] { return program.aboutform.Labelfor->text(); }},
-        {u"Labelver"_qs, [&] { return program.aboutform.Labelver->text(); }},
-        {u"Labelnewv"_qs, [&] { return program.aboutform.Labelnewv->text(); }},
-        {u"FormEnter"_qs, [&] { return program.FormEnter.windowTitle(); }},
-        {u"FormEnter.Panelcapt"_qs, [&] { return program.FormEnter.Panelcapt->caption(); }},
-        {u"Edit1"_qs, [&] { return program.FormEnter.Edit1->text(); }},
-        {u"FormOptions"_qs, [&] { return options.windowTitle(); }},
-        {u"TabSet1"_qs,
-         [&] {
-             QStringList tabs;
-             for (int i = 0; i < options.TabSet1->count(); ++i)
-                 tabs << options.TabSet1->tabText(i);
-             return tabs.join(u'|');
-         }},
-        {u"Checkscore"_qs, [&] { return options.Checkscore->text(); }},
-        {u"CheckShowDialog"_qs, [&] { return options.CheckShowDialog->text(); }},
-        {u"FormOptions.BitBtn1"_qs, [&] { return options.BitBtn1->text(); }},
-        {u"BitBtn3"_qs, [&] { return options.BitBtn3->text(); }},
-        {u"FormOptions.BitBtn2"_qs, [&] { return options.BitBtn2->text(); }},
-        {u"BtnUninst"_qs, [&] { return options.BtnUninst->text(); }},
-        {u"CheckCur"_qs, [&] { return options.CheckCur->text(); }},
-        {u"CheckShowMenu"_qs, [&] { return options.CheckShowMenu->text(); }},
-        {u"BitBtn4"_qs, [&] { return options.BitBtn4->text(); }},
-        {u"BtnDop"_qs, [&] { return options.BtnDop->text(); }},
-        {u"Formsmena"_qs, [&] { return program.Formsmena.windowTitle(); }},
-        {u"Formsmena.BitBtn1"_qs, [&] { return program.Formsmena.BitBtn1->text(); }},
-        {u"Formsmena.BitBtn2"_qs, [&] { return program.Formsmena.BitBtn2->text(); }},
-        {u"RxLabel1"_qs, [&] { return program.FormVict.RxLabel1->text(); }},
-        {u"RxLabel3"_qs, [&] { return program.FormVict.RxLabel3->text(); }},
-        {u"Formwin"_qs, [&] { return program.Formwin.windowTitle(); }},
-        {u"Formwin.Panelcapt hint"_qs, [&] { return program.Formwin.Panelcapt->toolTip(); }},
-        {u"HelpFile"_qs, [&] { return program.Application.HelpFile; }}};
-    return texts.value(target, [] { return u"no such target"_qs; })();
+    if (target == u"Application.Title"_qs)
+        return program.Application.Title;
+    if (target == u"Application.HelpFile"_qs)
+        return program.Application.HelpFile;
+    if (target.endsWith(u" hint"_qs))
+        return controlAt<QWidget>(target.chopped(5))->toolTip();
+    return shownText(controlAt(target));
 }
 
 // A run whose store no longer offers the language dialog at start-up.
@@ -87,10 +41,10 @@ std::unique_ptr<TProgram> startSettledRun(SeamFixture &seams, int language) {
 // Answers the language dialog as a player would: clicks the item (none for -1), then OK.
 std::function<void(QDialog &)> chooseLanguage(int item) {
     return [item](QDialog &dialog) {
-        auto &select = static_cast<TFormSelLang &>(dialog);
         if (item >= 0)
-            QTest::mouseClick(select.RadioGroup1->item(item), Qt::LeftButton);
-        QTest::mouseClick(select.BtnOK, Qt::LeftButton);
+            QTest::mouseClick(dialog.findChild<TRadioGroup *>(u"RadioGroup1"_qs)->item(item),
+                              Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton *>(u"BtnOK"_qs), Qt::LeftButton);
     };
 }
 
@@ -107,7 +61,7 @@ struct DialogLook {
 
 DialogLook look(const TFormSelLang &dialog) {
     DialogLook seen;
-    const TRadioGroup &group = *dialog.RadioGroup1;
+    const TRadioGroup &group = *dialog.findChild<TRadioGroup *>(u"RadioGroup1"_qs);
     for (int i = 0; i < group.count(); ++i) {
         seen.items << group.item(i)->text();
         const QRadioButton &first = *group.item(i % 2);
@@ -116,10 +70,10 @@ DialogLook look(const TFormSelLang &dialog) {
     }
     seen.selected = group.itemIndex();
     seen.groupHeight = group.height();
-    seen.buttonTop = dialog.BtnOK->y();
+    seen.buttonTop = dialog.findChild<QPushButton *>(u"BtnOK"_qs)->y();
     seen.client = dialog.size();
     seen.place = dialog.pos();
-    seen.memo = dialog.Memo1->toPlainText();
+    seen.memo = dialog.findChild<QPlainTextEdit *>(u"Memo1"_qs)->toPlainText();
     return seen;
 }
 
@@ -151,52 +105,52 @@ void LanguagesTest::everyWindowShowsTheTextsOfThePackInForce_data() {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("russian");
     QTest::addColumn<QString>("english");
-    QTest::newRow("file menu") << "N1"
+    QTest::newRow("file menu") << "Form1.N1"
                                << "&Файл"
                                << "&File ";
-    QTest::newRow("options item") << "menuopt"
+    QTest::newRow("options item") << "Form1.menuopt"
                                   << "&Настройки"
                                   << "&Options ";
-    QTest::newRow("deck item") << "menudeck"
+    QTest::newRow("deck item") << "Form1.menudeck"
                                << "&Рубашка"
                                << "&Deck...";
-    QTest::newRow("help item") << "N13"
+    QTest::newRow("help item") << "Form1.N13"
                                << "&Помощь"
                                << "&Help";
-    QTest::newRow("about item") << "N11"
+    QTest::newRow("about item") << "Form1.N11"
                                 << "&О программе"
                                 << "&About";
-    QTest::newRow("exit item") << "N3"
+    QTest::newRow("exit item") << "Form1.N3"
                                << "В&ыход"
                                << "E&xit";
-    QTest::newRow("game menu") << "N12"
+    QTest::newRow("game menu") << "Form1.N12"
                                << "&Игра"
                                << "&Game";
-    QTest::newRow("new game item") << "N21"
+    QTest::newRow("new game item") << "Form1.N21"
                                    << "&Новая игра"
                                    << "&New game ";
-    QTest::newRow("new player item") << "menunewgamer"
+    QTest::newRow("new player item") << "Form1.menunewgamer"
                                      << "Новый игрок"
                                      << "New player";
-    QTest::newRow("return item") << "menurozd"
+    QTest::newRow("return item") << "Form1.menurozd"
                                  << "&Вернуть в колоду"
                                  << "Return into pack";
-    QTest::newRow("pause item") << "menupause"
+    QTest::newRow("pause item") << "Form1.menupause"
                                 << "&Пауза"
                                 << "&Pause";
-    QTest::newRow("pop-up pause") << "poppause"
+    QTest::newRow("pop-up pause") << "Form1.poppause"
                                   << "&Пауза"
                                   << "&Pause";
-    QTest::newRow("winners item") << "menuwinn"
+    QTest::newRow("winners item") << "Form1.menuwinn"
                                   << "Побе&дители"
                                   << "&Winners";
-    QTest::newRow("reset item") << "menunilscore"
+    QTest::newRow("reset item") << "Form1.menunilscore"
                                 << "&Обнулить счёт"
                                 << "Reset the &score";
     QTest::newRow("winners title") << "Formwin.Panelcapt"
                                    << "Победители"
                                    << "Winners";
-    QTest::newRow("pop-up new game") << "N9"
+    QTest::newRow("pop-up new game") << "Form1.N9"
                                      << "&Новая игра"
                                      << "&New game ";
     QTest::newRow("main window") << "Form1"
@@ -208,13 +162,13 @@ void LanguagesTest::everyWindowShowsTheTextsOfThePackInForce_data() {
     QTest::newRow("about box") << "aboutform"
                                << "О программе"
                                << "About Brenmoor";
-    QTest::newRow("about for") << "Labelfor"
+    QTest::newRow("about for") << "aboutform.Labelfor"
                                << "Для Windows 95"
                                << "For Windows 95";
-    QTest::newRow("about version") << "Labelver"
+    QTest::newRow("about version") << "aboutform.Labelver"
                                    << "Альфа-версия 0.04"
                                    << "Alpha version 0.04";
-    QTest::newRow("about new versions") << "Labelnewv"
+    QTest::newRow("about new versions") << "aboutform.Labelnewv"
                                         << "Новые версии можно взять в Интернете:"
                                         << "New version you may download from Internet";
     QTest::newRow("name dialog") << "FormEnter"
@@ -223,43 +177,43 @@ void LanguagesTest::everyWindowShowsTheTextsOfThePackInForce_data() {
     QTest::newRow("name prompt") << "FormEnter.Panelcapt"
                                  << "Введите Ваше имя"
                                  << "Enter your name";
-    QTest::newRow("default name") << "Edit1"
+    QTest::newRow("default name") << "FormEnter.Edit1"
                                   << "Скромный инкогнито"
                                   << "Modest incognoto";
     QTest::newRow("options dialog") << "FormOptions"
                                     << "Настройка"
                                     << "Options";
-    QTest::newRow("options tabs") << "TabSet1"
+    QTest::newRow("options tabs") << "FormOptions.TabSet1"
                                   << "Игра|Параметры"
                                   << "Game|Parameters";
-    QTest::newRow("new card box") << "Checkscore"
+    QTest::newRow("new card box") << "FormOptions.Checkscore"
                                   << "Щелчок на поле открывает новую карту"
                                   << "Click on a field opens a new card";
-    QTest::newRow("dialogs box") << "CheckShowDialog"
+    QTest::newRow("dialogs box") << "FormOptions.CheckShowDialog"
                                  << "Показывать диалоги"
                                  << "Show message";
     QTest::newRow("options OK") << "FormOptions.BitBtn1"
                                 << "OK"
                                 << "OK";
-    QTest::newRow("options cancel") << "BitBtn3"
+    QTest::newRow("options cancel") << "FormOptions.BitBtn3"
                                     << "Отмена"
                                     << "Cancel";
     QTest::newRow("options help") << "FormOptions.BitBtn2"
                                   << "Помощь"
                                   << "Help";
-    QTest::newRow("removal button") << "BtnUninst"
+    QTest::newRow("removal button") << "FormOptions.BtnUninst"
                                     << "Удалить ссылки"
                                     << "Remove the records";
-    QTest::newRow("cursor box") << "CheckCur"
+    QTest::newRow("cursor box") << "FormOptions.CheckCur"
                                 << "Менять изображение курсора"
                                 << "Change cursor image";
-    QTest::newRow("menu box") << "CheckShowMenu"
+    QTest::newRow("menu box") << "FormOptions.CheckShowMenu"
                               << "Показывать контекстное меню"
                               << "Show context menu";
-    QTest::newRow("language button") << "BitBtn4"
+    QTest::newRow("language button") << "FormOptions.BitBtn4"
                                      << "Сменить язык"
                                      << "Change language";
-    QTest::newRow("removal page button") << "BtnDop"
+    QTest::newRow("removal page button") << "FormOptions.BtnDop"
                                          << "Удаление..."
                                          << "Removal...";
     QTest::newRow("back chooser") << "Formsmena"
@@ -271,10 +225,10 @@ void LanguagesTest::everyWindowShowsTheTextsOfThePackInForce_data() {
     QTest::newRow("back chooser cancel") << "Formsmena.BitBtn2"
                                          << "Отмена"
                                          << "Cancel";
-    QTest::newRow("victory upper line") << "RxLabel1"
+    QTest::newRow("victory upper line") << "FormVict.RxLabel1"
                                         << "Поздравляю!"
                                         << "Congratulation!";
-    QTest::newRow("victory lower line") << "RxLabel3"
+    QTest::newRow("victory lower line") << "FormVict.RxLabel3"
                                         << "Ваш результат один из лучших!"
                                         << "Your result one of best!";
     QTest::newRow("winners dialog") << "Formwin"
@@ -283,7 +237,7 @@ void LanguagesTest::everyWindowShowsTheTextsOfThePackInForce_data() {
     QTest::newRow("winners hint") << "Formwin.Panelcapt hint"
                                   << "Очистка счета"
                                   << "Clear score";
-    QTest::newRow("help file") << "HelpFile"
+    QTest::newRow("help file") << "Application.HelpFile"
                                << "Brenmoor (rus).hlp"
                                << "Brenmoor (eng).hlp";
 }
@@ -305,8 +259,8 @@ void LanguagesTest::aLanguageWithoutAPackEmptiesTheTextsAndSaysSoOnce() {
     SeamFixture seams;
     const auto program = startSettledRun(seams, 0);
     QCOMPARE(targetText(*program, u"Form1"_qs), QString());
-    QCOMPARE(targetText(*program, u"N1"_qs), QString());
-    QCOMPARE(targetText(*program, u"HelpFile"_qs), QString());
+    QCOMPARE(targetText(*program, u"Form1.N1"_qs), QString());
+    QCOMPARE(targetText(*program, u"Application.HelpFile"_qs), QString());
     QCOMPARE(seams.messages.size(), 1);
     QCOMPARE(seams.messages[0].caption, u"Error"_qs);
 }
@@ -359,7 +313,7 @@ void LanguagesTest::theLanguageDialogGrowsWithThePacksPresent() {
     QCOMPARE(seen.place, QPoint((1024 - 286) / 2, (768 - clientHeight) / 2));
     QCOMPARE(seen.memo, u"Select language for program message, menu, help file...\n"
                         "Выберите язык для программных сообщений, меню,справки...\n"_qs);
-    QCOMPARE(dialog.RadioGroup1->title(), QString());
+    QCOMPARE(dialog.findChild<TRadioGroup *>(u"RadioGroup1"_qs)->title(), QString());
 }
 
 void LanguagesTest::theLanguageDialogPreselectsThePackInForceAndReturnsTheChoice_data() {
@@ -390,8 +344,7 @@ void LanguagesTest::theLanguageDialogPreselectsThePackInForceAndReturnsTheChoice
     int seenSelected = -2;
     bool closedByOk = false;
     seams.onModal = [&](QDialog &dialog) {
-        auto &select = static_cast<TFormSelLang &>(dialog);
-        seenSelected = select.RadioGroup1->itemIndex();
+        seenSelected = dialog.findChild<TRadioGroup *>(u"RadioGroup1"_qs)->itemIndex();
         chooseLanguage(click)(dialog);
         closedByOk = !dialog.isVisible();
     };
@@ -420,7 +373,7 @@ void LanguagesTest::aThirdPackCanBeChosenAndPutsItsTexts() {
 void LanguagesTest::theNameDialogOffersTheDefaultNameOfEachNewLanguage() {
     SeamFixture seams;
     const auto program = startSettledRun(seams, 1);
-    QLineEdit &name = *program->FormEnter.Edit1;
+    QLineEdit &name = *controlAt<QLineEdit>(u"FormEnter.Edit1"_qs);
     name.clear();
     QTest::keyClicks(&name, u"Ann"_qs);
     QCOMPARE(name.text(), u"Ann"_qs);
@@ -454,7 +407,7 @@ void LanguagesTest::aHelpContextThatIsNoNumberIsReportedAndKept() {
     const auto program = startSettledRun(seams, 2);
     QCOMPARE(program->FormOptions.HelpContext, 101);
     seams.extraStrings = {{2174, text}};
-    program->FormOptions.BtnUninst->setText(u"stale"_qs);
+    controlAt<QPushButton>(u"FormOptions.BtnUninst"_qs)->setText(u"stale"_qs);
     program->Form1.loadmyres();
     QCOMPARE(program->FormOptions.HelpContext, context);
     QCOMPARE(seams.messages.size(), reported ? 1 : 0);
@@ -466,7 +419,7 @@ void LanguagesTest::aHelpContextThatIsNoNumberIsReportedAndKept() {
         QCOMPARE(seams.messages[0].buttons, platform::MsgButtons::Ok);
     }
     // The loader goes on past the help context.
-    QCOMPARE(program->FormOptions.BtnUninst->text(), u"Remove the records"_qs);
+    QCOMPARE(controlAt<QPushButton>(u"FormOptions.BtnUninst"_qs)->text(), u"Remove the records"_qs);
 }
 
 void LanguagesTest::aChosenLanguageOutlivesTheRunAndIsOfferedOnlyTwice() {
@@ -483,7 +436,7 @@ void LanguagesTest::aChosenLanguageOutlivesTheRunAndIsOfferedOnlyTwice() {
     {
         int preselected = -2;
         seams.onModal = [&](QDialog &dialog) {
-            preselected = static_cast<TFormSelLang &>(dialog).RadioGroup1->itemIndex();
+            preselected = dialog.findChild<TRadioGroup *>(u"RadioGroup1"_qs)->itemIndex();
             dialog.close();
         };
         TProgram second;
@@ -539,38 +492,13 @@ void LanguagesTest::theTextedControlsSitAtTheirDesignedPlaces() {
     QFETCH(QRect, place);
     SeamFixture seams;
     TProgram program;
-    const QHash<QString, QWidget *> controls{
-        {u"FormEnter.Panelcapt"_qs, program.FormEnter.Panelcapt},
-        {u"FormEnter.Edit1"_qs, program.FormEnter.Edit1},
-        {u"FormEnter.BitBtn1"_qs, program.FormEnter.BitBtn1},
-        {u"FormOptions.Noteopt"_qs, program.FormOptions.Noteopt},
-        {u"FormOptions.TabSet1"_qs, program.FormOptions.TabSet1},
-        {u"FormOptions.CheckCur"_qs, program.FormOptions.CheckCur},
-        {u"FormOptions.CheckShowMenu"_qs, program.FormOptions.CheckShowMenu},
-        {u"FormOptions.CheckShowDialog"_qs, program.FormOptions.CheckShowDialog},
-        {u"FormOptions.Checkscore"_qs, program.FormOptions.Checkscore},
-        {u"FormOptions.BitBtn1"_qs, program.FormOptions.BitBtn1},
-        {u"FormOptions.BitBtn3"_qs, program.FormOptions.BitBtn3},
-        {u"FormOptions.BitBtn2"_qs, program.FormOptions.BitBtn2},
-        {u"FormOptions.BitBtn4"_qs, program.FormOptions.BitBtn4},
-        {u"FormOptions.BtnDop"_qs, program.FormOptions.BtnDop},
-        {u"FormOptions.BtnUninst"_qs, program.FormOptions.BtnUninst},
-        {u"Formwin.Panelcapt"_qs, program.Formwin.Panelcapt},
-        {u"Formwin.SpeedButton1"_qs, program.Formwin.SpeedButton1},
-        {u"FormVict.RxLabel1"_qs, program.FormVict.RxLabel1},
-        {u"FormVict.RxLabel3"_qs, program.FormVict.RxLabel3},
-        {u"aboutform.Labelfor"_qs, program.aboutform.Labelfor},
-        {u"aboutform.Labelver"_qs, program.aboutform.Labelver},
-        {u"aboutform.Labelnewv"_qs, program.aboutform.Labelnewv},
-        {u"aboutform.PanelSecret"_qs, program.aboutform.PanelSecret}};
-    QVERIFY(controls.contains(control));
-    QCOMPARE(controls.value(control)->geometry(), place);
+    QCOMPARE(controlAt<QWidget>(control)->geometry(), place);
 }
 
 void LanguagesTest::theNameBoxTakesAtMostThirtyCharacters() {
     SeamFixture seams;
     TProgram program;
-    QLineEdit &name = *program.FormEnter.Edit1;
+    QLineEdit &name = *controlAt<QLineEdit>(u"FormEnter.Edit1"_qs);
     name.clear();
     QTest::keyClicks(&name, QString(35, u'n'));
     QCOMPARE(name.text(), QString(30, u'n'));

@@ -1,8 +1,8 @@
+#include "app/program.h"
 #include "platform/picture.h"
 #include "support/seams.h"
 #include "table/cards.h"
 #include "table/layout.h"
-#include "table/program.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
+#include "app/program.h"
 #include "platform/cursors.h"
 #include "platform/panel.h"
 #include "platform/picture.h"
 #include "platform/statusbar.h"
 #include "support/seams.h"
-#include "table/program.h"
 
 #include <QLineEdit>
 #include <QMenuBar>

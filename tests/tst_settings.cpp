@@ -1,9 +1,9 @@
+#include "app/program.h"
 #include "platform/bevel.h"
 #include "settings/windowfit.h"
 #include "support/seams.h"
 #include "support/settings.h"
 #include "table/failures.h"
-#include "table/program.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -73,7 +73,7 @@ void SettingsTest::anEmptyStoreStartsWithEveryDefaultAndIsFilledAtClose() {
     SeamFixture seams;
     int offered = -2;
     seams.onModal = [&](QDialog &dialog) {
-        offered = static_cast<TFormSelLang &>(dialog).RadioGroup1->itemIndex();
+        offered = dialog.findChild<TRadioGroup *>(u"RadioGroup1"_qs)->itemIndex();
         dialog.close();
     };
     const auto program = startRun();

@@ -1,14 +1,16 @@
 #include "dialogs/About01.h"
 
 #include "platform/bevel.h"
+#include "table/main_form.h"
+#include "table/packtexts.h"
 
 #include <QLabel>
 
 namespace {
 
-QLabel *label(QWidget *parent, const QRect &bounds, const QString &text, const QFont &font,
-              Qt::Alignment alignment) {
-    auto *control = platform::placed(new QLabel(text, parent), bounds);
+QLabel *label(QWidget *parent, const QString &name, const QRect &bounds, const QString &text,
+              const QFont &font, Qt::Alignment alignment) {
+    auto *control = platform::placed(new QLabel(text, parent), name, bounds);
     control->setTextFormat(Qt::PlainText);
     control->setAlignment(alignment);
     control->setFont(font);
@@ -26,20 +28,47 @@ QFont arial(int pixelSize) {
 
 Taboutform::Taboutform(QWidget *parent)
     : platform::TDialogWindow(u"О программе"_qs, 275, 188, platform::BorderStyle::Dialog, parent) {
+    setObjectName(u"aboutform"_qs);
     platform::setBackColor(*this, platform::clSilver);
-    Bevelabout = new platform::TBevel(this, {0, 0, 273, 145}, platform::BevelStyle::Raised);
-    Panelabout = new platform::TCaptionPanel(this, {4, 4, 265, 113}, platform::BevelStyle::Lowered);
+    Bevelabout =
+        platform::named(new platform::TBevel(this, {0, 0, 273, 145}, platform::BevelStyle::Raised),
+                        u"Bevelabout"_qs);
+    Panelabout = platform::named(
+        new platform::TCaptionPanel(this, {4, 4, 265, 113}, platform::BevelStyle::Lowered),
+        u"Panelabout"_qs);
     QFont sansSerif(u"MS Sans Serif"_qs);
     sansSerif.setPointSize(8);
     const auto centred = Qt::AlignHCenter | Qt::AlignTop;
-    Labelfor = label(Panelabout, {84, 38, 177, 23}, u"Для Windows 95"_qs, sansSerif, centred);
-    Labelver = label(Panelabout, {84, 56, 177, 21}, u"Альфа-версия 0.04"_qs, arial(12), centred);
+    Labelfor = label(Panelabout, u"Labelfor"_qs, {84, 38, 177, 23}, u"Для Windows 95"_qs, sansSerif,
+                     centred);
+    Labelver = label(Panelabout, u"Labelver"_qs, {84, 56, 177, 21}, u"Альфа-версия 0.04"_qs,
+                     arial(12), centred);
 
-    PanelSecret =
-        new platform::TCaptionPanel(this, {4, 152, 265, 45}, platform::BevelStyle::Lowered);
-    Labelnewv = label(PanelSecret, {4, 0, 233, 15}, u"Новые версии можно взять в Интернете:"_qs,
-                      arial(12), Qt::AlignLeft | Qt::AlignTop);
+    PanelSecret = platform::named(
+        new platform::TCaptionPanel(this, {4, 152, 265, 45}, platform::BevelStyle::Lowered),
+        u"PanelSecret"_qs);
+    Labelnewv =
+        label(PanelSecret, u"Labelnewv"_qs, {4, 0, 233, 15},
+              u"Новые версии можно взять в Интернете:"_qs, arial(12), Qt::AlignLeft | Qt::AlignTop);
+}
+
+platform::TextTable Taboutform::textTable() {
+    using platform::textStep;
+    return {textStep(19, packtext::aboutCaption, static_cast<QWidget *>(this),
+                     &QWidget::setWindowTitle),
+            textStep(20, packtext::aboutPlatform, Labelfor, &QLabel::setText),
+            textStep(21, packtext::aboutVersion, Labelver, &QLabel::setText),
+            textStep(22, packtext::aboutNewVersions, Labelnewv, &QLabel::setText)};
 }
 
 // The start-up splash is joined in with the about box's animation.
 void Taboutform::firstshow(int, int, int, int, int) {}
+
+void TForm1::showsplash() {
+    const QRect outer = outerRect();
+    windows.aboutform->firstshow(game.Language, outer.left(), outer.top(), outer.width(),
+                                 outer.height());
+}
+
+// The about box is joined in with its animation.
+void TForm1::N11Click() {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dialog.h"
+#include "platform/texttable.h"
 
 class QLabel;
 
@@ -15,12 +16,15 @@ class Taboutform : public platform::TDialogWindow {
   public:
     explicit Taboutform(QWidget *parent = nullptr);
     void firstshow(int language, int ownerLeft, int ownerTop, int ownerWidth, int ownerHeight);
+    platform::TextTable textTable();
 
+    int HelpContext = 201;
+
+  private:
     platform::TBevel *Bevelabout;
     platform::TCaptionPanel *Panelabout;
     QLabel *Labelfor;
     QLabel *Labelver;
     platform::TCaptionPanel *PanelSecret; // below the visible area until uncovered
     QLabel *Labelnewv;
-    int HelpContext = 201;
 };

@@ -1,13 +1,15 @@
 #include "dialogs/frmvict.h"
 
 #include "platform/bevel.h"
+#include "table/packtexts.h"
 
 #include <QLabel>
 
 namespace {
 
-QLabel *lettering(QWidget *parent, const QRect &bounds, const QString &text, int pixelSize) {
-    auto *label = platform::placed(new QLabel(text, parent), bounds);
+QLabel *lettering(QWidget *parent, const QString &name, const QRect &bounds, const QString &text,
+                  int pixelSize) {
+    auto *label = platform::placed(new QLabel(text, parent), name, bounds);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
     QFont font(u"Times New Roman"_qs);
@@ -24,10 +26,21 @@ TFormVict::TFormVict(QWidget *parent)
     : platform::TDialogWindow(u" "_qs, 353, 108, platform::BorderStyle::Dialog, parent) {
     platform::setDesignFont(*this, u"MS Sans Serif"_qs, 8);
     platform::setBackColor(*this, platform::clSilver);
-    Bevel1 = new platform::TBevel(this, {4, 4, 345, 101});
-    Bevel2 = new platform::TBevel(this, {8, 8, 337, 61}, platform::BevelStyle::Raised);
-    RxLabel1 = lettering(this, {12, 12, 329, 53}, u"Поздравляю!"_qs, 37);
-    Bevel3 = new platform::TBevel(this, {8, 72, 337, 29}, platform::BevelStyle::Raised);
+    setObjectName(u"FormVict"_qs);
+    using platform::named;
+    Bevel1 = named(new platform::TBevel(this, {4, 4, 345, 101}), u"Bevel1"_qs);
+    Bevel2 = named(new platform::TBevel(this, {8, 8, 337, 61}, platform::BevelStyle::Raised),
+                   u"Bevel2"_qs);
+    RxLabel1 = lettering(this, u"RxLabel1"_qs, {12, 12, 329, 53}, u"Поздравляю!"_qs, 37);
+    Bevel3 = named(new platform::TBevel(this, {8, 72, 337, 29}, platform::BevelStyle::Raised),
+                   u"Bevel3"_qs);
     Bevel3->hide();
-    RxLabel3 = lettering(this, {8, 72, 337, 29}, u"Ваш результат один из лучших!"_qs, 19);
+    RxLabel3 =
+        lettering(this, u"RxLabel3"_qs, {8, 72, 337, 29}, u"Ваш результат один из лучших!"_qs, 19);
+}
+
+platform::TextTable TFormVict::textTable() {
+    using platform::textStep;
+    return {textStep(44, packtext::victoryUpperLine, RxLabel1, &QLabel::setText),
+            textStep(45, packtext::victoryLowerLine, RxLabel3, &QLabel::setText)};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dialog.h"
+#include "platform/texttable.h"
 
 class QPushButton;
 
@@ -15,9 +16,12 @@ class TFormwin : public platform::TDialogWindow {
   public:
     explicit TFormwin(QWidget *parent = nullptr);
     void firstcreate();
+    platform::TextTable textTable();
 
+    int HelpContext = 401;
+
+  private:
     platform::TBevel *Bevel1;
     platform::TCaptionPanel *Panelcapt; // its hint is the tooltip
     QPushButton *SpeedButton1;
-    int HelpContext = 401;
 };

@@ -42,10 +42,17 @@ inline const QColor clMaroon(128, 0, 0);
 inline const QColor clNavy(0, 0, 128);
 inline const QColor clSilver(192, 192, 192);
 
-// Puts a control at its designed place and size.
-template <typename Control> Control *placed(Control *control, const QRect &bounds) {
-    control->setGeometry(bounds);
+// Gives a control its designed name, by which the program and its tests find it.
+template <typename Control> Control *named(Control *control, const QString &name) {
+    control->setObjectName(name);
     return control;
+}
+
+// Puts a named control at its designed place and size.
+template <typename Control>
+Control *placed(Control *control, const QString &name, const QRect &bounds) {
+    control->setGeometry(bounds);
+    return named(control, name);
 }
 
 // Gives a control its designed text or background colour.

@@ -1,4 +1,5 @@
 #include "table/main_form.h"
+#include "table/packtexts.h"
 
 #include "platform/picture.h"
 #include "platform/statusbar.h"
@@ -28,7 +29,8 @@ void TForm1::TimerGameTimer() {
 void TForm1::showtime() {
     if (game.Score == standardMode)
         return;
-    StatusGameBar->setPanelText(clockPanel, packString(116) + QString::number(game.gametime));
+    StatusGameBar->setPanelText(clockPanel,
+                                packString(packtext::timePrefix) + QString::number(game.gametime));
 }
 
 void TForm1::menupauseClick() {
@@ -46,7 +48,7 @@ void TForm1::gamepause() {
         for (int n = 1; n <= cardCount; ++n)
             cardimage[n]->setPicture(*game.backpicture);
     ugolall();
-    StatusGameBar->setPanelText(clockPanel, packString(117));
+    StatusGameBar->setPanelText(clockPanel, packString(packtext::pauseText));
 }
 
 void TForm1::nopause() {

@@ -1,6 +1,6 @@
 #include "play/moverule.h"
+#include "table/Formbank.h"
 #include "table/main_form.h"
-#include "table/program.h"
 
 #include "platform/picture.h"
 
@@ -13,7 +13,7 @@ int tagOf(QObject *sender) {
 }
 
 bool isPeakTop(int slot) {
-    return slot >= 1 && slot <= 3;
+    return slot >= 1 && slot <= peakCount;
 }
 
 } // namespace
@@ -34,7 +34,7 @@ void TForm1::ImageClick(QObject *Sender) {
 
 void TForm1::drawFromStock() {
     game.chain = 1;
-    game.points -= 5;
+    game.points -= drawCost;
     // Only the top stock card can be hit, as the others lie exactly beneath it; taking the top
     // one whatever was hit keeps the stock a closed run of controls.
     game.topcard = tableCardCount + game.stockcount;
@@ -50,7 +50,7 @@ void TForm1::drawFromStock() {
     cardimage[top]->setCursorNumber(0);
     postanowka(top, wasteSlot);
     if (game.stockcount == 0) {
-        if (const QImage *empty = program.BankForm.picture(u"impusto"_qs))
+        if (const QImage *empty = windows.BankForm->picture(u"impusto"_qs))
             ImageNew->setPicture(*empty);
         newgame(0);
     }
@@ -72,8 +72,8 @@ void TForm1::playCard(int n) {
     if (!isPeakTop(n))
         return;
     ++game.topsdone;
-    game.points += 10 * game.topsdone;
-    if (game.topsdone == 3)
+    game.points += peakBonusStep * game.topsdone;
+    if (game.topsdone == peakCount)
         newgame(1);
 }
 

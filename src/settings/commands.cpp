@@ -1,6 +1,6 @@
+#include "platform/application.h"
 #include "platform/help.h"
 #include "table/main_form.h"
-#include "table/program.h"
 
 // The options dialog and the change of player are joined in with their own dialogs.
 void TForm1::menuoptClick() {}
@@ -9,5 +9,5 @@ void TForm1::menunewgamerClick() {}
 void TForm1::menunilscoreClick() {}
 
 void TForm1::N13Click() {
-    platform::helpContents(program.Application.HelpFile);
+    platform::helpContents(Application.HelpFile);
 }

@@ -1,6 +1,7 @@
 #include "settings/enterfrm.h"
 
 #include "platform/bevel.h"
+#include "table/packtexts.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,19 +16,30 @@ constexpr int maxNameLength = 30;
 TFormEnter::TFormEnter(QWidget *parent)
     : platform::TDialogWindow(u"Новый игрок"_qs, 234, 83, platform::BorderStyle::ToolWindow,
                               parent) {
+    setObjectName(u"FormEnter"_qs);
     platform::setDesignFont(*this, u"MS Sans Serif"_qs, 8);
-    Bevel1 = new platform::TBevel(this, {0, 4, 233, 53});
-    Panelcapt = new platform::TCaptionPanel(this, {4, 8, 225, 21}, platform::BevelStyle::Raised);
+    Bevel1 = platform::named(new platform::TBevel(this, {0, 4, 233, 53}), u"Bevel1"_qs);
+    Panelcapt = platform::named(
+        new platform::TCaptionPanel(this, {4, 8, 225, 21}, platform::BevelStyle::Raised),
+        u"Panelcapt"_qs);
     Panelcapt->setCaption(u"Введите Ваше имя"_qs);
     platform::setTextColor(*Panelcapt, platform::clMaroon);
 
-    Edit1 = new QLineEdit(u"Скромный инкогнито"_qs, this);
-    Edit1->setGeometry(4, 32, 224, 21);
+    Edit1 = platform::placed(new QLineEdit(u"Скромный инкогнито"_qs, this), u"Edit1"_qs,
+                             {4, 32, 224, 21});
     Edit1->setMaxLength(maxNameLength);
     platform::setBackColor(*Edit1, platform::clSilver);
     platform::setTextColor(*Edit1, platform::clNavy);
 
-    BitBtn1 = new QPushButton(u"OK"_qs, this);
-    BitBtn1->setGeometry(4, 60, 225, 21);
+    BitBtn1 = platform::placed(new QPushButton(u"OK"_qs, this), u"BitBtn1"_qs, {4, 60, 225, 21});
     platform::setTextColor(*BitBtn1, platform::clMaroon);
+}
+
+platform::TextTable TFormEnter::textTable() {
+    using platform::textStep;
+    return {
+        textStep(23, packtext::newPlayer, static_cast<QWidget *>(this), &QWidget::setWindowTitle),
+        textStep(24, packtext::enterName, Panelcapt, &platform::TCaptionPanel::setCaption),
+        // The name offered is the default of the language in force, whatever was typed.
+        textStep(25, packtext::defaultName, Edit1, &QLineEdit::setText)};
 }

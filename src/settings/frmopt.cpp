@@ -1,53 +1,108 @@
 #include "settings/frmopt.h"
 
 #include "platform/bevel.h"
+#include "platform/messages.h"
+#include "platform/storedvalues.h"
+#include "table/packtexts.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
 
+using platform::named;
 using platform::placed;
+
+namespace {
+
+const QString helpContextError =
+    QStringLiteral("Incorrect resource meaning for Help Context(String N174)");
+const QString errorCaption = QStringLiteral("Error");
+
+} // namespace
 
 TFormOptions::TFormOptions(QWidget *parent)
     : platform::TDialogWindow(u"Настройка"_qs, 301, 211, platform::BorderStyle::ToolWindow,
                               parent) {
+    setObjectName(u"FormOptions"_qs);
     platform::setDesignFont(*this, u"MS Sans Serif"_qs, 8);
-    Bevel1 = new platform::TBevel(this, {4, 4, 293, 177});
-    Noteopt = placed(new QStackedWidget(this), {8, 8, 285, 153});
+    Bevel1 = named(new platform::TBevel(this, {4, 4, 293, 177}), u"Bevel1"_qs);
+    Noteopt = placed(new QStackedWidget(this), u"Noteopt"_qs, {8, 8, 285, 153});
     createGamePage();
     createOptPage();
 
-    TabSet1 = placed(new QTabBar(this), {5, 160, 291, 20});
+    TabSet1 = placed(new QTabBar(this), u"TabSet1"_qs, {5, 160, 291, 20});
     TabSet1->setShape(QTabBar::RoundedSouth);
     TabSet1->setExpanding(false);
     TabSet1->addTab(u"Игра"_qs);
     TabSet1->addTab(u"Параметры"_qs);
 
-    BtnUninst = placed(new QPushButton(u"Удалить ссылки"_qs, this), {164, 188, 133, 21});
+    BtnUninst =
+        placed(new QPushButton(u"Удалить ссылки"_qs, this), u"BtnUninst"_qs, {164, 188, 133, 21});
 }
 
 void TFormOptions::createGamePage() {
-    gamepage = new QWidget;
+    gamepage = named(new QWidget, u"gamepage"_qs);
     Noteopt->addWidget(gamepage);
-    Bevel2 = new platform::TBevel(gamepage, {4, 4, 277, 141});
-    CheckCur = placed(new QCheckBox(u"Менять изображение курсора"_qs, gamepage), {16, 12, 257, 17});
-    CheckShowMenu =
-        placed(new QCheckBox(u"Показывать контекстное меню"_qs, gamepage), {16, 32, 249, 17});
-    CheckShowDialog = placed(new QCheckBox(u"Показывать диалоги"_qs, gamepage), {16, 54, 257, 13});
+    Bevel2 = named(new platform::TBevel(gamepage, {4, 4, 277, 141}), u"Bevel2"_qs);
+    CheckCur = placed(new QCheckBox(u"Менять изображение курсора"_qs, gamepage), u"CheckCur"_qs,
+                      {16, 12, 257, 17});
+    CheckShowMenu = placed(new QCheckBox(u"Показывать контекстное меню"_qs, gamepage),
+                           u"CheckShowMenu"_qs, {16, 32, 249, 17});
+    CheckShowDialog = placed(new QCheckBox(u"Показывать диалоги"_qs, gamepage),
+                             u"CheckShowDialog"_qs, {16, 54, 257, 13});
     Checkscore = placed(new QCheckBox(u"Щелчок на поле открывает новую карту"_qs, gamepage),
-                        {16, 72, 257, 17});
-    Bevel4 = new platform::TBevel(gamepage, {12, 100, 261, 37});
-    BitBtn1 = placed(new QPushButton(u"OK"_qs, gamepage), {18, 106, 80, 25});
+                        u"Checkscore"_qs, {16, 72, 257, 17});
+    Bevel4 = named(new platform::TBevel(gamepage, {12, 100, 261, 37}), u"Bevel4"_qs);
+    BitBtn1 = placed(new QPushButton(u"OK"_qs, gamepage), u"BitBtn1"_qs, {18, 106, 80, 25});
     BitBtn1->setDefault(true);
-    BitBtn3 = placed(new QPushButton(u"Отмена"_qs, gamepage), {102, 106, 80, 25});
-    BitBtn2 = placed(new QPushButton(u"Помощь"_qs, gamepage), {188, 106, 80, 25});
+    BitBtn3 = placed(new QPushButton(u"Отмена"_qs, gamepage), u"BitBtn3"_qs, {102, 106, 80, 25});
+    BitBtn2 = placed(new QPushButton(u"Помощь"_qs, gamepage), u"BitBtn2"_qs, {188, 106, 80, 25});
 }
 
 void TFormOptions::createOptPage() {
-    optpage = new QWidget;
+    optpage = named(new QWidget, u"optpage"_qs);
     Noteopt->addWidget(optpage);
-    Bevel5 = new platform::TBevel(optpage, {4, 4, 277, 141}, platform::BevelStyle::Raised);
-    BitBtn4 = placed(new QPushButton(u"Сменить язык"_qs, optpage), {12, 18, 257, 21});
-    BtnDop = placed(new QPushButton(u"Удаление..."_qs, optpage), {12, 50, 257, 21});
+    Bevel5 = named(new platform::TBevel(optpage, {4, 4, 277, 141}, platform::BevelStyle::Raised),
+                   u"Bevel5"_qs);
+    BitBtn4 =
+        placed(new QPushButton(u"Сменить язык"_qs, optpage), u"BitBtn4"_qs, {12, 18, 257, 21});
+    BtnDop = placed(new QPushButton(u"Удаление..."_qs, optpage), u"BtnDop"_qs, {12, 50, 257, 21});
+}
+
+platform::TextTable TFormOptions::textTable() {
+    using platform::textStep;
+    auto button = [](int step, int id, QAbstractButton *control) {
+        return textStep(step, id, control, &QAbstractButton::setText);
+    };
+    return {textStep(26, packtext::optionsCaption, static_cast<QWidget *>(this),
+                     &QWidget::setWindowTitle),
+            {27, 0,
+             [this](const QString &) {
+                 while (TabSet1->count() > 0)
+                     TabSet1->removeTab(0);
+             }},
+            {28, packtext::gameTab, [this](const QString &tab) { TabSet1->addTab(tab); }},
+            {29, packtext::parametersTab, [this](const QString &tab) { TabSet1->addTab(tab); }},
+            button(30, packtext::newCardsBox, Checkscore),
+            button(31, packtext::showDialogBox, CheckShowDialog),
+            button(32, packtext::optionsOk, BitBtn1),
+            button(33, packtext::optionsCancel, BitBtn3),
+            button(34, packtext::optionsHelp, BitBtn2),
+            {35, packtext::optionsHelpContext,
+             [this](const QString &text) { setHelpContextText(text); }},
+            button(36, packtext::removeRecords, BtnUninst),
+            button(37, packtext::cursorBox, CheckCur),
+            button(38, packtext::popupBox, CheckShowMenu),
+            button(39, packtext::changeLanguage, BitBtn4),
+            button(40, packtext::removalPage, BtnDop)};
+}
+
+void TFormOptions::setHelpContextText(const QString &text) {
+    if (const std::optional<qint32> context = platform::parseDecimalInteger(text)) {
+        HelpContext = *context;
+        return;
+    }
+    platform::messageBox(helpContextError, errorCaption, platform::MsgButtons::Ok,
+                         platform::MsgIcon::Stop, platform::MsgResult::Ok);
 }

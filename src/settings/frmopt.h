@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dialog.h"
+#include "platform/texttable.h"
 
 class QCheckBox;
 class QPushButton;
@@ -16,6 +17,19 @@ class TFormOptions : public platform::TDialogWindow {
     Q_OBJECT
   public:
     explicit TFormOptions(QWidget *parent = nullptr);
+    platform::TextTable textTable();
+
+    // Help topics: the dialog's own comes from the language pack.
+    int HelpContext = 101;
+    int gamepageHelpContext = 101;
+    int optpageHelpContext = 102;
+    int BitBtn2HelpContext = 204;
+
+  private:
+    void createGamePage();
+    void createOptPage();
+    // A pack whose help context is no number keeps the context in force and says so.
+    void setHelpContextText(const QString &text);
 
     platform::TBevel *Bevel1;
     QStackedWidget *Noteopt;
@@ -38,14 +52,4 @@ class TFormOptions : public platform::TDialogWindow {
     QPushButton *BtnDop;
 
     QPushButton *BtnUninst;
-
-    // Help topics: the dialog's own comes from the language pack.
-    int HelpContext = 101;
-    int gamepageHelpContext = 101;
-    int optpageHelpContext = 102;
-    int BitBtn2HelpContext = 204;
-
-  private:
-    void createGamePage();
-    void createOptPage();
 };

@@ -4,6 +4,7 @@
 #include "platform/modal.h"
 #include "platform/screen.h"
 #include "platform/strings.h"
+#include "table/packtexts.h"
 
 #include <QButtonGroup>
 #include <QPlainTextEdit>
@@ -27,13 +28,9 @@ constexpr int rowHeights[] = {40, 60, 80};
 // The space between the group, the button and the bottom of the window.
 constexpr int gap = 8;
 
-int packNameId(int pack) {
-    return pack * 1000;
-}
-
 // A pack's help file name is also the mark that it exists.
 bool packPresent(int pack) {
-    return !platform::loadStr(pack * 1000 + 1).isEmpty();
+    return !platform::loadStr(packtext::id(pack, packtext::helpFile)).isEmpty();
 }
 
 // An item of a radio group answers a click anywhere in its row, not only on its text.
@@ -104,9 +101,10 @@ void TRadioGroup::arrange() {
 TFormSelLang::TFormSelLang(QWidget *parent)
     : platform::TDialogWindow(u"Select Language"_qs, 286, 133, platform::BorderStyle::ToolWindow,
                               parent) {
+    setObjectName(u"FormSelLang"_qs);
     platform::setDesignFont(*this, u"MS Sans Serif"_qs, 8);
-    Bevel1 = new platform::TBevel(this, rect());
-    Memo1 = platform::placed(new QPlainTextEdit(this), {4, 4, 277, 53});
+    Bevel1 = platform::named(new platform::TBevel(this, rect()), u"Bevel1"_qs);
+    Memo1 = platform::placed(new QPlainTextEdit(this), u"Memo1"_qs, {4, 4, 277, 53});
     Memo1->setReadOnly(true);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -114,8 +112,9 @@ TFormSelLang::TFormSelLang(QWidget *parent)
     QPalette face = Memo1->palette();
     face.setColor(QPalette::Base, palette().color(QPalette::Window));
     Memo1->setPalette(face);
-    RadioGroup1 = platform::placed(new TRadioGroup(this), {4, 56, 277, rowHeights[0]});
-    BtnOK = platform::placed(new QPushButton(u"OK"_qs, this), {4, 104, 277, 21});
+    RadioGroup1 =
+        platform::placed(new TRadioGroup(this), u"RadioGroup1"_qs, {4, 56, 277, rowHeights[0]});
+    BtnOK = platform::placed(new QPushButton(u"OK"_qs, this), u"BtnOK"_qs, {4, 104, 277, 21});
     BtnOK->setDefault(true);
     connect(BtnOK, &QPushButton::clicked, this, [this] { BtnOKClick(); });
     FormCreate();
@@ -160,7 +159,7 @@ int TFormSelLang::fillPacks() {
     while (packs < maxPacks && packPresent(packs + 1))
         ++packs;
     for (int pack = 1; pack <= packs; ++pack)
-        RadioGroup1->addItem(platform::loadStr(packNameId(pack)));
+        RadioGroup1->addItem(platform::loadStr(packtext::id(pack, packtext::packName)));
     RadioGroup1->resize(RadioGroup1->width(), rowHeights[(packs + 1) / columns - 1]);
     return packs;
 }

@@ -48,13 +48,14 @@ class TFormSelLang : public platform::TDialogWindow {
     void BtnOKClick();
     void FormCreate();
 
+    int HelpContext = 101;
+
+  private:
     platform::TBevel *Bevel1;
     QPlainTextEdit *Memo1;
     TRadioGroup *RadioGroup1;
     QPushButton *BtnOK;
-    int HelpContext = 101;
 
-  private:
     void fillPrompt();
     int fillPacks();
     void layOut();

@@ -2,7 +2,9 @@
 #include "platform/screen.h"
 #include "platform/store.h"
 #include "settings/windowfit.h"
+#include "table/layout.h"
 #include "table/main_form.h"
+#include "table/packtexts.h"
 
 #include <limits>
 
@@ -47,8 +49,8 @@ void readFormat(const platform::TRegIniFile &reg, TGameState &game) {
 QRect readWindow(const platform::TRegIniFile &reg) {
     const qint32 left = reg.ReadInteger(form, u"Left"_qs, 5);
     const qint32 top = reg.ReadInteger(form, u"Top"_qs, 20);
-    const qint32 height = reg.ReadInteger(form, u"Height"_qs, 440);
-    const qint32 width = reg.ReadInteger(form, u"Width"_qs, 730);
+    const qint32 height = reg.ReadInteger(form, u"Height"_qs, defaultWindowHeight);
+    const qint32 width = reg.ReadInteger(form, u"Width"_qs, defaultWindowWidth);
     return {left, top, width, height};
 }
 
@@ -123,19 +125,22 @@ void TForm1::readwriteini(int mode) {
 }
 
 void TForm1::uninstall() {
-    const QString question = packString(124) + u"\r\n"_qs + packString(125);
-    if (platform::messageBox(question, packString(126), platform::MsgButtons::YesNo,
-                             platform::MsgIcon::Question,
+    const QString question =
+        packString(packtext::removalQuestion) + u"\r\n"_qs + packString(packtext::removalWarning);
+    if (platform::messageBox(question, packString(packtext::removalCaption),
+                             platform::MsgButtons::YesNo, platform::MsgIcon::Question,
                              platform::MsgResult::No) != platform::MsgResult::Yes)
         return;
     try {
         removeProductKey();
-        platform::messageBox(packString(127), packString(126), platform::MsgButtons::Ok,
+        platform::messageBox(packString(packtext::removalDone),
+                             packString(packtext::removalCaption), platform::MsgButtons::Ok,
                              platform::MsgIcon::Information, platform::MsgResult::Ok);
         game.uninstalled = true;
         close();
     } catch (const std::exception &) {
-        platform::messageBox(packString(128), packString(126), platform::MsgButtons::Ok,
+        platform::messageBox(packString(packtext::removalFailed),
+                             packString(packtext::removalCaption), platform::MsgButtons::Ok,
                              platform::MsgIcon::Stop, platform::MsgResult::Ok);
     }
 }

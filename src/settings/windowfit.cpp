@@ -5,7 +5,6 @@
 namespace {
 
 constexpr int smallestSide = 150;
-constexpr int standardHeight = 440;
 // How much of the window must stay on the screen for it to be found again.
 constexpr int visibleMargin = 20;
 
@@ -27,7 +26,7 @@ QRect fitWindowToScreen(const QRect &window, const QSize &screen) {
         }
     }
     if (h < smallestSide || h > sh)
-        h = standardHeight;
+        h = defaultWindowHeight;
     if (l > sw - visibleMargin || l < visibleMargin - w)
         l = (sw - w) / 2;
     if (t > sh - visibleMargin || t < visibleMargin - h)

@@ -1,6 +1,6 @@
+#include "table/Formbank.h"
 #include "table/failures.h"
 #include "table/main_form.h"
-#include "table/program.h"
 
 #include "platform/messages.h"
 #include "platform/panel.h"
@@ -9,7 +9,7 @@
 void TForm1::createcard() {
     if (game.cardscreated)
         return;
-    const QImage *joker = program.BankForm.picture(u"ImJoker"_qs);
+    const QImage *joker = windows.BankForm->picture(u"ImJoker"_qs);
     for (int n = 1; n <= cardCount; ++n) {
         auto *card = new platform::TImage(PanelMain);
         cardimage[n] = card;
@@ -27,11 +27,11 @@ void TForm1::createcard() {
 }
 
 const QImage *TForm1::imageOfMD(int suit, int rank) const {
-    return program.BankForm.face(suit, pictureOfRank(rank));
+    return windows.BankForm->face(suit, pictureOfRank(rank));
 }
 
 void TForm1::loaddeckimage(int back) {
-    game.backpicture = program.BankForm.back(back);
+    game.backpicture = windows.BankForm->back(back);
 }
 
 void TForm1::loadfrontimage(int n) {

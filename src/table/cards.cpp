@@ -7,10 +7,6 @@ constexpr int peakSlot(int row, int position, int peak) {
     return 3 * row * (row - 1) / 2 + 3 * (position - 1) + peak;
 }
 
-constexpr int row4Slot(int index) {
-    return 19 + index;
-}
-
 struct PeakCard {
     int row, position, peak;
 };
@@ -27,14 +23,14 @@ constexpr std::optional<PeakCard> peakCardOf(int slot) {
 // The column of a slot in units of half a card step, counted from the left end of row 4; a card
 // is covered by the two cards of the next row one half step to either side of it.
 constexpr int halfColumnOf(int slot) {
-    if (slot >= 19)
-        return 2 * (slot - 19);
+    if (slot >= firstBottomSlot)
+        return 2 * (slot - firstBottomSlot);
     const PeakCard card = *peakCardOf(slot);
     return 6 * (card.peak - 1) + 2 * card.position + 2 - card.row;
 }
 
 constexpr int rowOf(int slot) {
-    return slot >= 19 ? 4 : peakCardOf(slot)->row;
+    return slot >= firstBottomSlot ? 4 : peakCardOf(slot)->row;
 }
 
 constexpr int slotAt(int row, int halfColumn) {
@@ -75,7 +71,7 @@ std::optional<SlotPosition> slotPosition(int slot) {
     if (slot == 0)
         return SlotPosition{10, 10};
     if (slot == stockSlot)
-        return SlotPosition{250, 250};
+        return stockPosition;
     if (slot == wasteSlot)
         return SlotPosition{500, 250};
     // Neighbours in a row are one card step (74 pixels, two half columns) apart and the rows 40

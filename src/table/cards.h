@@ -10,6 +10,9 @@
 constexpr int cardCount = 52;
 constexpr int tableCardCount = 28;
 constexpr int stockSize = 24;
+// Three peaks, topped by slots 1, 2 and 3; the bottom row, slots 19 to 28, lies under all of them.
+constexpr int peakCount = 3;
+constexpr int firstBottomSlot = 19;
 constexpr int stockSlot = 31;
 constexpr int wasteSlot = 32;
 constexpr int cardWidth = 71;
@@ -50,4 +53,6 @@ struct SlotPosition {
     int left;
     int top;
 };
+// The stock lies over the stock image, which shares its place.
+constexpr SlotPosition stockPosition{250, 250};
 std::optional<SlotPosition> slotPosition(int slot);

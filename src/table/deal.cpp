@@ -1,5 +1,5 @@
 #include "table/main_form.h"
-#include "table/program.h"
+#include "table/packtexts.h"
 #include "table/shuffle.h"
 
 #include "platform/messages.h"
@@ -16,10 +16,11 @@ void TForm1::N21Click() {
 bool TForm1::confirmNewGame(int mode) {
     if (!game.gameon || !game.ShowDialog || mode != 0 || !game.gamerasked || game.stockcount == 0)
         return true;
-    const int penalty = game.stockcount * 5;
-    game.msgtext =
-        packString(114) + u"\n\r"_qs + packString(214) + QString::number(penalty) + packString(215);
-    game.msgcaption = packString(115);
+    const int penalty = game.stockcount * drawCost;
+    game.msgtext = packString(packtext::newGameQuestion) + u"\n\r"_qs +
+                   packString(packtext::penaltyStart) + QString::number(penalty) +
+                   packString(packtext::penaltyEnd);
+    game.msgcaption = packString(packtext::newGameCaption);
     const platform::MsgResult answer =
         platform::messageBox(game.msgtext, game.msgcaption, platform::MsgButtons::YesNo,
                              platform::MsgIcon::Question, platform::MsgResult::Yes);
@@ -37,7 +38,7 @@ void TForm1::newgame(int mode) {
     if (!game.gamerasked) {
         newgamer(0);
         game.gamerasked = true;
-        program.Formwin.firstcreate();
+        preparewinners();
     }
     razmetka();
     createcard();
@@ -81,7 +82,7 @@ void TForm1::razdacha() {
         cardimage[n]->setCursorNumber(0);
         game.cardrec[n].faceup = false;
     }
-    for (int n = 19; n <= tableCardCount; ++n) {
+    for (int n = firstBottomSlot; n <= tableCardCount; ++n) {
         game.cardrec[n].state = stateFree;
         ugol(n, stateFree);
         cardimage[n]->setCursorNumber(game.cardcursor);

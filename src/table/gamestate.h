@@ -8,16 +8,18 @@
 
 class QImage;
 
+// Where a card is: in the stock, on the waste, on the table covered and face down, or on the
+// table free and face up.
+enum CardState : std::int32_t { stateStock = 0, stateWaste = 1, stateCovered = 2, stateFree = 3 };
+
 struct TCardRec {
     std::uint8_t suit = 0;
     std::uint8_t rank = 0;
     std::int32_t number = 0;
-    std::int32_t state = 0;          // 0 stock, 1 waste, 2 covered face down, 3 free face up
+    CardState state = stateStock;
     const QImage *picture = nullptr; // the face in the picture store, which owns it
     bool faceup = false;
 };
-
-enum CardState : std::int32_t { stateStock = 0, stateWaste = 1, stateCovered = 2, stateFree = 3 };
 
 struct TPlace {
     std::int32_t left = 0;
@@ -71,6 +73,11 @@ struct TGameState {
     std::uint8_t Language = 0;
     std::uint8_t FrstHlp = 0;
 };
+
+// A stock card turned costs as much as each card left in a stock that is given up.
+constexpr int drawCost = 5;
+// The n-th peak top of a deal brings n times this much on top of its place in the chain.
+constexpr int peakBonusStep = 10;
 
 // The hand cursor registered at start-up, shown over playable cards while `Cursor` is on.
 constexpr std::int16_t handCursor = 7001;

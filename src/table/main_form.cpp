@@ -1,14 +1,16 @@
 #include "table/main_form.h"
 
+#include "platform/application.h"
 #include "platform/cursors.h"
 #include "platform/messages.h"
 #include "platform/panel.h"
 #include "platform/picture.h"
 #include "platform/statusbar.h"
 #include "platform/store.h"
+#include "table/Formbank.h"
 #include "table/failures.h"
 #include "table/layout.h"
-#include "table/program.h"
+#include "table/packtexts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,16 +23,31 @@ namespace {
 // The colour the table is painted in.
 const QColor clGreen(0, 128, 0);
 
-QAction *addItem(QMenu *menu, const QString &caption, QKeySequence shortcut = {}) {
+QAction *addItem(QMenu *menu, const QString &name, const QString &caption,
+                 QKeySequence shortcut = {}) {
     QAction *item = menu->addAction(caption);
+    item->setObjectName(name);
     item->setShortcut(shortcut);
     return item;
 }
 
+QAction *addSeparator(QMenu *menu, const QString &name) {
+    QAction *separator = menu->addSeparator();
+    separator->setObjectName(name);
+    return separator;
+}
+
+QMenu *addMenu(QMenuBar *bar, const QString &name, const QString &title) {
+    QMenu *menu = bar->addMenu(title);
+    menu->setObjectName(name);
+    return menu;
+}
+
 } // namespace
 
-TForm1::TForm1(TProgram &program) : program(program) {
-    resize(730, 440);
+TForm1::TForm1(platform::TApplication &application) : Application(application) {
+    setObjectName(u"Form1"_qs);
+    resize(defaultWindowWidth, defaultWindowHeight);
     createMenus();
     createPopup();
     createTable();
@@ -40,35 +57,71 @@ TForm1::TForm1(TProgram &program) : program(program) {
 
 TForm1::~TForm1() = default;
 
-void TForm1::createMenus() {
-    N1 = menuBar()->addMenu(u"&Файл"_qs);
-    menuopt = addItem(N1, u"&Настройки"_qs);
-    menudeck = addItem(N1, u"&Рубашка"_qs);
-    N8 = N1->addSeparator();
-    N13 = addItem(N1, u"&Помощь"_qs, Qt::Key_F1);
-    N11 = addItem(N1, u"&О программе"_qs, Qt::Key_F12);
-    N2 = N1->addSeparator();
-    N3 = addItem(N1, u"В&ыход"_qs);
+void TForm1::attachWindows(const TWindows &others) {
+    windows = others;
+    if (const QImage *ring = windows.BankForm->picture(u"impusto"_qs))
+        ImageNew->setPicture(*ring);
+}
 
-    N12 = menuBar()->addMenu(u"&Игра"_qs);
-    N21 = addItem(N12, u"&Новая игра"_qs, Qt::Key_F2);
-    N17 = N12->addSeparator();
-    menurozd = addItem(N12, u"&Вернуть в колоду"_qs, Qt::Key_F4);
+platform::TextTable TForm1::textTable() {
+    using platform::textStep;
+    auto title = [](int step, int id, QMenu *menu) {
+        return textStep(step, id, menu, &QMenu::setTitle);
+    };
+    auto text = [](int step, int id, QAction *item) {
+        return textStep(step, id, item, &QAction::setText);
+    };
+    return {
+        title(1, packtext::fileMenu, N1),
+        text(2, packtext::optionsItem, menuopt),
+        text(3, packtext::deckItem, menudeck),
+        text(4, packtext::helpItem, N13),
+        text(5, packtext::aboutItem, N11),
+        text(6, packtext::exitItem, N3),
+        title(7, packtext::gameMenu, N12),
+        text(8, packtext::newGameItem, N21),
+        text(9, packtext::newPlayer, menunewgamer),
+        text(10, packtext::returnItem, menurozd),
+        text(11, packtext::pauseItem, menupause),
+        text(12, packtext::pauseItem, poppause),
+        text(13, packtext::winnersItem, menuwinn),
+        text(14, packtext::resetScoreItem, menunilscore),
+        text(16, packtext::newGameItem, N9),
+        textStep(17, packtext::mainCaption, static_cast<QWidget *>(this), &QWidget::setWindowTitle),
+        {18, packtext::applicationTitle,
+         [this](const QString &title) { Application.Title = title; }},
+        {48, packtext::helpFile, [this](const QString &file) { Application.HelpFile = file; }}};
+}
+
+void TForm1::createMenus() {
+    N1 = addMenu(menuBar(), u"N1"_qs, u"&Файл"_qs);
+    menuopt = addItem(N1, u"menuopt"_qs, u"&Настройки"_qs);
+    menudeck = addItem(N1, u"menudeck"_qs, u"&Рубашка"_qs);
+    N8 = addSeparator(N1, u"N8"_qs);
+    N13 = addItem(N1, u"N13"_qs, u"&Помощь"_qs, Qt::Key_F1);
+    N11 = addItem(N1, u"N11"_qs, u"&О программе"_qs, Qt::Key_F12);
+    N2 = addSeparator(N1, u"N2"_qs);
+    N3 = addItem(N1, u"N3"_qs, u"В&ыход"_qs);
+
+    N12 = addMenu(menuBar(), u"N12"_qs, u"&Игра"_qs);
+    N21 = addItem(N12, u"N21"_qs, u"&Новая игра"_qs, Qt::Key_F2);
+    N17 = addSeparator(N12, u"N17"_qs);
+    menurozd = addItem(N12, u"menurozd"_qs, u"&Вернуть в колоду"_qs, Qt::Key_F4);
     menurozd->setVisible(false);
     menurozd->setEnabled(false);
-    menupause = addItem(N12, u"&Пауза"_qs, Qt::Key_F5);
+    menupause = addItem(N12, u"menupause"_qs, u"&Пауза"_qs, Qt::Key_F5);
     menupause->setEnabled(false);
-    N14 = N12->addSeparator();
-    menunewgamer = addItem(N12, u"Новый игрок"_qs);
-    N20 = N12->addSeparator();
-    menuwinn = addItem(N12, u"Побе&дители"_qs, Qt::Key_F9);
-    menupscore = N12->addSeparator();
+    N14 = addSeparator(N12, u"N14"_qs);
+    menunewgamer = addItem(N12, u"menunewgamer"_qs, u"Новый игрок"_qs);
+    N20 = addSeparator(N12, u"N20"_qs);
+    menuwinn = addItem(N12, u"menuwinn"_qs, u"Побе&дители"_qs, Qt::Key_F9);
+    menupscore = addSeparator(N12, u"menupscore"_qs);
     menupscore->setVisible(false);
-    menunilscore = addItem(N12, u"&Обнулить счёт"_qs);
+    menunilscore = addItem(N12, u"menunilscore"_qs, u"&Обнулить счёт"_qs);
     menunilscore->setVisible(false);
 
-    N4 = menuBar()->addMenu(u"Тест"_qs);
-    N131 = addItem(N4, u"Всегда правильно"_qs);
+    N4 = addMenu(menuBar(), u"N4"_qs, u"Тест"_qs);
+    N131 = addItem(N4, u"N131"_qs, u"Всегда правильно"_qs);
     N131->setCheckable(true);
 
     connect(menuopt, &QAction::triggered, this, [this] { menuoptClick(); });
@@ -89,10 +142,11 @@ void TForm1::createPopup() {
     // The pop-up's shortcuts only show beside its items: the same keys of the main menu do
     // the work, so the window never sees one key bound twice.
     Popup1 = new QMenu(this);
-    poppause = addItem(Popup1, u"&Пауза"_qs, Qt::Key_F5);
+    Popup1->setObjectName(u"Popup1"_qs);
+    poppause = addItem(Popup1, u"poppause"_qs, u"&Пауза"_qs, Qt::Key_F5);
     poppause->setEnabled(false);
-    N15 = Popup1->addSeparator();
-    N9 = addItem(Popup1, u"&Новая игра"_qs, Qt::Key_F2);
+    N15 = addSeparator(Popup1, u"N15"_qs);
+    N9 = addItem(Popup1, u"N9"_qs, u"&Новая игра"_qs, Qt::Key_F2);
     connect(poppause, &QAction::triggered, this, [this] { menupauseClick(); });
     connect(N9, &QAction::triggered, this, [this] { N21Click(); });
     connect(this, &QWidget::customContextMenuRequested, this,
@@ -108,13 +162,14 @@ void TForm1::createTable() {
     connect(client, &platform::TPanel::clicked, this, [this](QObject *s) { PanelMainClick(s); });
 
     PanelMain = new platform::TPanel(client);
+    PanelMain->setObjectName(u"PanelMain"_qs);
     PanelMain->setColor(clGreen);
     PanelMain->setGeometry(8, 12, tablePanelWidth, tablePanelHeight);
     connect(PanelMain, &platform::TPanel::clicked, this, [this](QObject *s) { PanelMainClick(s); });
 
     ImageNew = new platform::TImage(PanelMain);
-    ImageNew->setGeometry(250, 250, cardWidth, cardHeight);
-    ImageNew->setPicture(QImage(u":/pictures/impusto.png"_qs));
+    ImageNew->setObjectName(u"ImageNew"_qs);
+    ImageNew->setGeometry(stockPosition.left, stockPosition.top, cardWidth, cardHeight);
     connect(ImageNew, &platform::TImage::clicked, this, [this] { Image2Click(); });
 
     StatusGameBar = new platform::TStatusBar(
@@ -122,9 +177,11 @@ void TForm1::createTable() {
     QFont font = StatusGameBar->font();
     font.setPointSize(8);
     StatusGameBar->setFont(font);
+    StatusGameBar->setObjectName(u"StatusGameBar"_qs);
     setStatusBar(StatusGameBar);
 
     TimerGame = new QTimer(this);
+    TimerGame->setObjectName(u"TimerGame"_qs);
     TimerGame->setInterval(1000);
     connect(TimerGame, &QTimer::timeout, this, [this] { TimerGameTimer(); });
 }
@@ -179,9 +236,7 @@ void TForm1::FormShow() {
                                                        : QCursor(hand, 10, 6));
     if (!game.iniloaded)
         readwriteini(0);
-    const QRect outer = outerRect();
-    program.aboutform.firstshow(game.Language, outer.left(), outer.top(), outer.width(),
-                                outer.height());
+    showsplash();
 }
 
 void TForm1::FormResize() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/texttable.h"
 #include "table/gamestate.h"
 
 #include <QMainWindow>
@@ -9,24 +10,51 @@
 class QAction;
 class QMenu;
 class QTimer;
-struct TProgram;
+class TBankForm;
+class TFormsmena;
+class Taboutform;
+class TFormOptions;
+class TFormwin;
+class TFormEnter;
+class TFormVict;
+class TFormSelLang;
 
 namespace platform {
+struct TApplication;
 class TImage;
 class TPanel;
 class TStatusBar;
 } // namespace platform
+
+// The program's other windows as the main window reaches them. The program root creates them
+// after the main window and hands them over once they all exist; only the files that define the
+// main window's calls into a window include that window's header.
+struct TWindows {
+    TBankForm *BankForm = nullptr;
+    TFormsmena *Formsmena = nullptr;
+    Taboutform *aboutform = nullptr;
+    TFormOptions *FormOptions = nullptr;
+    TFormwin *Formwin = nullptr;
+    TFormEnter *FormEnter = nullptr;
+    TFormVict *FormVict = nullptr;
+    TFormSelLang *FormSelLang = nullptr;
+};
 
 // The main window: menu, status bar and the green card table. Its methods are spread over the
 // files of the subsystems that own them; this header groups them the same way.
 class TForm1 : public QMainWindow {
     Q_OBJECT
   public:
-    explicit TForm1(TProgram &program);
+    explicit TForm1(platform::TApplication &application);
     ~TForm1() override;
+
+    // Joins the other windows in; the empty stock place then shows the store's ring.
+    void attachWindows(const TWindows &others);
 
     // The whole game state; the main window owns the one instance.
     TGameState game;
+    platform::TApplication &Application;
+    TWindows windows;
 
     // Components.
     QMenu *N1, *N12, *N4;
@@ -115,7 +143,8 @@ class TForm1 : public QMainWindow {
     void readwriteini(int mode);
     void uninstall();
 
-    // Language packs (settings/languages.cpp).
+    // Language packs (settings/languages.cpp); the window's own texts (main_form.cpp).
+    platform::TextTable textTable();
     void loadmyres();
     void changelang();
     QString packString(int n) const;
@@ -132,6 +161,10 @@ class TForm1 : public QMainWindow {
     void menuwinnClick();
     void menudeckClick();
     void N11Click();
+    // The winners table loads itself early, when the first deal of a run asks for the player.
+    void preparewinners();
+    // The about box shows itself as the start-up splash.
+    void showsplash();
 
   signals:
     // The main window has closed: the program ends, whatever other windows are still open.
@@ -148,6 +181,5 @@ class TForm1 : public QMainWindow {
     void createTable();
     void fitToKnownFrame();
 
-    TProgram &program;
     std::optional<QRect> pendingOuterRect;
 };

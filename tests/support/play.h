@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/program.h"
 #include "support/seams.h"
-#include "table/program.h"
 #include "table/shuffle.h"
 
 #include <QTime>
