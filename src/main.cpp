@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QIcon>
 
+using namespace Qt::StringLiterals;
+
 int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
-    application.setApplicationName(u"Brenmoor"_qs);
-    application.setOrganizationName(u"Halvorix"_qs);
-    application.setWindowIcon(QIcon(u":/icons/brenmoor.png"_qs));
+    application.setApplicationName(u"Brenmoor"_s);
+    application.setOrganizationName(u"Halvorix"_s);
+    application.setWindowIcon(QIcon(u":/icons/brenmoor.png"_s));
     TProgram program;
     // The help window may outlive the main window; closing the main window still ends the run.
     application.setQuitOnLastWindowClosed(false);

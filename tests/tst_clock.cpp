@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 void tick(PlayTable &table, int count) {
@@ -55,11 +57,11 @@ void TestClock::theClockCountsShowsAndCostsAPointEveryTenSecondsByMode_data() {
     QTest::addColumn<QString>("clock");
     QTest::addColumn<int>("points");
     QTest::addColumn<QString>("score");
-    QTest::newRow("casino, second 25") << 0 << 25 << u"Time = 25"_qs << -2 << u"$ -2"_qs;
-    QTest::newRow("casino, second 29") << 0 << 29 << u"Time = 29"_qs << -2 << u"$ -2"_qs;
-    QTest::newRow("casino, second 30") << 0 << 30 << u"Time = 30"_qs << -3 << u"$ -3"_qs;
-    QTest::newRow("standard stands still") << 1 << 25 << QString() << 0 << u"0"_qs;
-    QTest::newRow("no score, unseen cost") << 2 << 25 << u"Time = 25"_qs << -2 << QString();
+    QTest::newRow("casino, second 25") << 0 << 25 << u"Time = 25"_s << -2 << u"$ -2"_s;
+    QTest::newRow("casino, second 29") << 0 << 29 << u"Time = 29"_s << -2 << u"$ -2"_s;
+    QTest::newRow("casino, second 30") << 0 << 30 << u"Time = 30"_s << -3 << u"$ -3"_s;
+    QTest::newRow("standard stands still") << 1 << 25 << QString() << 0 << u"0"_s;
+    QTest::newRow("no score, unseen cost") << 2 << 25 << u"Time = 25"_s << -2 << QString();
 }
 
 void TestClock::theClockCountsShowsAndCostsAPointEveryTenSecondsByMode() {
@@ -88,7 +90,7 @@ void TestClock::theTenSecondCountRunsOnAcrossDeals() {
     QCOMPARE(table.game.points, 0);
     tick(table, 1);
     QCOMPARE(table.game.points, -1);
-    QCOMPARE(table.form.StatusGameBar->panelText(0), u"Time = 10"_qs);
+    QCOMPARE(table.form.StatusGameBar->panelText(0), u"Time = 10"_s);
 }
 
 void TestClock::pauseHidesEveryFaceStopsTheClockAndSaysPause() {
@@ -105,7 +107,7 @@ void TestClock::pauseHidesEveryFaceStopsTheClockAndSaysPause() {
     QVERIFY(everyCardShowsTheBack(table));
     QVERIFY(table.form.cardimage[20]->isVisible());
     QVERIFY(!table.form.cardimage[51]->isVisible());
-    QCOMPARE(table.form.StatusGameBar->panelText(0), u"Pause"_qs);
+    QCOMPARE(table.form.StatusGameBar->panelText(0), u"Pause"_s);
     QCOMPARE(table.game.gametime, 3);
     QCOMPARE(invariantBreach(table.game), QString());
 }
@@ -113,7 +115,7 @@ void TestClock::pauseHidesEveryFaceStopsTheClockAndSaysPause() {
 void TestClock::f5TwicePausesAndResumesWithTheClockShownAgain_data() {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("clock");
-    QTest::newRow("casino") << 0 << u"Time = 4"_qs;
+    QTest::newRow("casino") << 0 << u"Time = 4"_s;
     QTest::newRow("standard") << 1 << QString();
 }
 
@@ -129,7 +131,7 @@ void TestClock::f5TwicePausesAndResumesWithTheClockShownAgain() {
     QVERIFY(QTest::qWaitForWindowActive(&table.form));
     QTest::keyClick(&table.form, Qt::Key_F5);
     QVERIFY(table.game.paused);
-    QCOMPARE(table.form.StatusGameBar->panelText(0), u"Pause"_qs);
+    QCOMPARE(table.form.StatusGameBar->panelText(0), u"Pause"_s);
     QTest::keyClick(&table.form, Qt::Key_F5);
     QVERIFY(!table.game.paused);
     QVERIFY(table.form.TimerGame->isActive());
@@ -141,10 +143,10 @@ void TestClock::whilePausedAClickOnlyResumes_data() {
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("newCards");
     QTest::addColumn<bool>("resumes");
-    QTest::newRow("free card") << u"card"_qs << true << true;
-    QTest::newRow("stock") << u"stock"_qs << true << true;
-    QTest::newRow("bare table, NewCards on") << u"table"_qs << true << true;
-    QTest::newRow("bare table, NewCards off") << u"table"_qs << false << false;
+    QTest::newRow("free card") << u"card"_s << true << true;
+    QTest::newRow("stock") << u"stock"_s << true << true;
+    QTest::newRow("bare table, NewCards on") << u"table"_s << true << true;
+    QTest::newRow("bare table, NewCards off") << u"table"_s << false << false;
 }
 
 void TestClock::whilePausedAClickOnlyResumes() {
@@ -159,9 +161,9 @@ void TestClock::whilePausedAClickOnlyResumes() {
     table.togglePause();
     const int points = table.game.points;
     const auto click = [&] {
-        if (target == u"card"_qs)
+        if (target == u"card"_s)
             table.clickCard(19);
-        else if (target == u"stock"_qs)
+        else if (target == u"stock"_s)
             table.clickStock();
         else
             table.clickTable();
@@ -176,8 +178,8 @@ void TestClock::whilePausedAClickOnlyResumes() {
         return;
     click();
     QCOMPARE(table.game.wastecount, 2);
-    QCOMPARE(table.game.stockcount, target == u"card"_qs ? 23 : 22);
-    if (target == u"card"_qs)
+    QCOMPARE(table.game.stockcount, target == u"card"_s ? 23 : 22);
+    if (target == u"card"_s)
         QCOMPARE(table.game.cardrec[19].state, stateWaste);
 }
 
@@ -190,7 +192,7 @@ void TestClock::aDealStartedWhilePausedShowsFacesButTheFirstClickOnlyResumes() {
     QVERIFY(table.game.paused);
     QVERIFY(table.form.TimerGame->isActive());
     QVERIFY(faceUpCardsShowTheirFaces(table));
-    QCOMPARE(table.form.StatusGameBar->panelText(0), u"Time = 0"_qs);
+    QCOMPARE(table.form.StatusGameBar->panelText(0), u"Time = 0"_s);
     table.clickStock();
     QVERIFY(!table.game.paused);
     QCOMPARE(table.game.stockcount, 24);

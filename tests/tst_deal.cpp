@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 using platform::MsgResult;
 
 class TestDeal : public QObject {
@@ -177,8 +179,8 @@ void TestDeal::aDealStartsTheClockAndSwitchesTheGameOn() {
     QVERIFY(table.form.TimerGame->isActive());
     QVERIFY(table.game.gameon);
     QVERIFY(table.form.menupause->isEnabled());
-    QCOMPARE(table.form.StatusGameBar->panelText(0), u"Time = 0"_qs);
-    QCOMPARE(table.form.StatusGameBar->panelText(2), u"$ 0"_qs);
+    QCOMPARE(table.form.StatusGameBar->panelText(0), u"Time = 0"_s);
+    QCOMPARE(table.form.StatusGameBar->panelText(2), u"$ 0"_s);
 }
 
 void TestDeal::theFirstDealAsksNothingEvenWithCardsInTheStock() {
@@ -195,12 +197,12 @@ void TestDeal::theQuestionNamesThePenaltyInThePlayersLanguage_data() {
     QTest::addColumn<QString>("caption");
     QTest::newRow("english") << 2
                              << u"You really want to start new game?\nFor stayed cards you "
-                                u"receive $35 of the penalty."_qs
-                             << u"Game is not completed"_qs;
+                                u"receive $35 of the penalty."_s
+                             << u"Game is not completed"_s;
     QTest::newRow("russian") << 1
                              << u"Вы действительно хотите начать новую игру?\nЗа оставшиеся "
-                                u"карты у Вас вычтут 35$."_qs
-                             << u"Игра не закончена"_qs;
+                                u"карты у Вас вычтут 35$."_s
+                             << u"Игра не закончена"_s;
 }
 
 void TestDeal::theQuestionNamesThePenaltyInThePlayersLanguage() {
@@ -254,7 +256,7 @@ void TestDeal::theAnswerDecidesWhetherTheDealIsGivenUpAndPaid() {
     QCOMPARE(table.game.stockcount, dealtAgain ? 24 : 10);
     QCOMPARE(table.game.wastecount, dealtAgain ? 0 : 14);
     QCOMPARE(table.game.topcard, topcard);
-    QCOMPARE(table.form.StatusGameBar->panelText(2), u"$ %1"_qs.arg(points - penalty));
+    QCOMPARE(table.form.StatusGameBar->panelText(2), u"$ %1"_s.arg(points - penalty));
     QCOMPARE(invariantBreach(table.game), QString());
 }
 
@@ -300,18 +302,18 @@ void TestDeal::pointsAndClockCarryOverOnlyWhileSaveScoreIsOn() {
     table.newGame();
     QCOMPARE(table.game.points, saveScore ? -10 : 0);
     QCOMPARE(table.game.gametime, saveScore ? 4 : 0);
-    QCOMPARE(table.form.StatusGameBar->panelText(2), saveScore ? u"$ -10"_qs : u"$ 0"_qs);
+    QCOMPARE(table.form.StatusGameBar->panelText(2), saveScore ? u"$ -10"_s : u"$ 0"_s);
 }
 
 void TestDeal::standardModeEmptiesTheClockPanelAtEachDeal() {
     PlayTable table;
     table.newGame();
-    QCOMPARE(table.form.StatusGameBar->panelText(0), u"Time = 0"_qs);
+    QCOMPARE(table.form.StatusGameBar->panelText(0), u"Time = 0"_s);
     table.game.Score = 1;
     table.game.ShowDialog = false;
     table.newGame();
     QCOMPARE(table.form.StatusGameBar->panelText(0), QString());
-    QCOMPARE(table.form.StatusGameBar->panelText(2), u"0"_qs);
+    QCOMPARE(table.form.StatusGameBar->panelText(2), u"0"_s);
 }
 
 void TestDeal::cardsHiddenOnTheWasteReappearAtTheNextDeal() {

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 enum class Mark { Table, Back };
@@ -23,7 +25,7 @@ QString cornerBreach(const platform::TImage &image, const QList<CornerPoint> &co
     for (const CornerPoint &point : corner) {
         const QColor expected = mark == Mark::Table ? table : QColor(back.pixel(point.back));
         if (image.pixel(point.card.x(), point.card.y()) != expected)
-            return u"pixel (%1, %2)"_qs.arg(point.card.x()).arg(point.card.y());
+            return u"pixel (%1, %2)"_s.arg(point.card.x()).arg(point.card.y());
     }
     return {};
 }
@@ -34,7 +36,7 @@ QString marksBreach(const PlayTable &table, int control, Mark left, Mark right) 
     const QImage &back = *table.game.backpicture;
     for (const QPoint &point : bottom)
         if (image.pixel(point.x(), point.y()) != green)
-            return u"bottom pixel (%1, %2)"_qs.arg(point.x()).arg(point.y());
+            return u"bottom pixel (%1, %2)"_s.arg(point.x()).arg(point.y());
     const QString breach = cornerBreach(image, topLeft, left, green, back);
     return breach.isEmpty() ? cornerBreach(image, topRight, right, green, back) : breach;
 }

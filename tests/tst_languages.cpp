@@ -16,16 +16,18 @@
 #include <QTest>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The text a target of the language loader shows: a control by its path, its hint, or what
 // the application object keeps.
 QString targetText(TProgram &program, const QString &target) {
-    if (target == u"Application.Title"_qs)
+    if (target == u"Application.Title"_s)
         return program.Application.Title;
-    if (target == u"Application.HelpFile"_qs)
+    if (target == u"Application.HelpFile"_s)
         return program.Application.HelpFile;
-    if (target.endsWith(u" hint"_qs))
+    if (target.endsWith(u" hint"_s))
         return controlAt<QWidget>(target.chopped(5))->toolTip();
     return shownText(controlAt(target));
 }
@@ -42,9 +44,9 @@ std::unique_ptr<TProgram> startSettledRun(SeamFixture &seams, int language) {
 std::function<void(QDialog &)> chooseLanguage(int item) {
     return [item](QDialog &dialog) {
         if (item >= 0)
-            QTest::mouseClick(dialog.findChild<TRadioGroup *>(u"RadioGroup1"_qs)->item(item),
+            QTest::mouseClick(dialog.findChild<TRadioGroup *>(u"RadioGroup1"_s)->item(item),
                               Qt::LeftButton);
-        QTest::mouseClick(dialog.findChild<QPushButton *>(u"BtnOK"_qs), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton *>(u"BtnOK"_s), Qt::LeftButton);
     };
 }
 
@@ -61,7 +63,7 @@ struct DialogLook {
 
 DialogLook look(const TFormSelLang &dialog) {
     DialogLook seen;
-    const TRadioGroup &group = *dialog.findChild<TRadioGroup *>(u"RadioGroup1"_qs);
+    const TRadioGroup &group = *dialog.findChild<TRadioGroup *>(u"RadioGroup1"_s);
     for (int i = 0; i < group.count(); ++i) {
         seen.items << group.item(i)->text();
         const QRadioButton &first = *group.item(i % 2);
@@ -70,10 +72,10 @@ DialogLook look(const TFormSelLang &dialog) {
     }
     seen.selected = group.itemIndex();
     seen.groupHeight = group.height();
-    seen.buttonTop = dialog.findChild<QPushButton *>(u"BtnOK"_qs)->y();
+    seen.buttonTop = dialog.findChild<QPushButton *>(u"BtnOK"_s)->y();
     seen.client = dialog.size();
     seen.place = dialog.pos();
-    seen.memo = dialog.findChild<QPlainTextEdit *>(u"Memo1"_qs)->toPlainText();
+    seen.memo = dialog.findChild<QPlainTextEdit *>(u"Memo1"_s)->toPlainText();
     return seen;
 }
 
@@ -258,11 +260,11 @@ void LanguagesTest::everyWindowShowsTheTextsOfThePackInForce() {
 void LanguagesTest::aLanguageWithoutAPackEmptiesTheTextsAndSaysSoOnce() {
     SeamFixture seams;
     const auto program = startSettledRun(seams, 0);
-    QCOMPARE(targetText(*program, u"Form1"_qs), QString());
-    QCOMPARE(targetText(*program, u"Form1.N1"_qs), QString());
-    QCOMPARE(targetText(*program, u"Application.HelpFile"_qs), QString());
+    QCOMPARE(targetText(*program, u"Form1"_s), QString());
+    QCOMPARE(targetText(*program, u"Form1.N1"_s), QString());
+    QCOMPARE(targetText(*program, u"Application.HelpFile"_s), QString());
     QCOMPARE(seams.messages.size(), 1);
-    QCOMPARE(seams.messages[0].caption, u"Error"_qs);
+    QCOMPARE(seams.messages[0].caption, u"Error"_s);
 }
 
 void LanguagesTest::theLanguageDialogGrowsWithThePacksPresent_data() {
@@ -271,21 +273,20 @@ void LanguagesTest::theLanguageDialogGrowsWithThePacksPresent_data() {
     QTest::addColumn<int>("groupHeight");
     QTest::addColumn<int>("buttonTop");
     QTest::addColumn<int>("clientHeight");
-    const QHash<int, QString> third{{3000, u"Deutsch"_qs}, {3001, u"Brenmoor (deu).hlp"_qs}};
+    const QHash<int, QString> third{{3000, u"Deutsch"_s}, {3001, u"Brenmoor (deu).hlp"_s}};
     const QHash<int, QString> fifthAndSixth{
-        {5000, u"Five"_qs}, {5001, u"5.hlp"_qs}, {6000, u"Six"_qs}, {6001, u"6.hlp"_qs}};
+        {5000, u"Five"_s}, {5001, u"5.hlp"_s}, {6000, u"Six"_s}, {6001, u"6.hlp"_s}};
     QHash<int, QString> all = third;
     all.insert(fifthAndSixth);
-    all.insert({{4000, u"Four"_qs}, {4001, u"4.hlp"_qs}});
-    const QStringList two{u"Русский"_qs, u"English"_qs};
+    all.insert({{4000, u"Four"_s}, {4001, u"4.hlp"_s}});
+    const QStringList two{u"Русский"_s, u"English"_s};
     QTest::newRow("two packs") << QHash<int, QString>() << two << 40 << 104 << 133;
-    QTest::newRow("a third pack") << third << two + QStringList{u"Deutsch"_qs} << 60 << 124 << 153;
+    QTest::newRow("a third pack") << third << two + QStringList{u"Deutsch"_s} << 60 << 124 << 153;
     QTest::newRow("a name without a help file is no pack")
-        << QHash<int, QString>{{3000, u"Deutsch"_qs}} << two << 40 << 104 << 133;
+        << QHash<int, QString>{{3000, u"Deutsch"_s}} << two << 40 << 104 << 133;
     QTest::newRow("packs 5 and 6 without pack 3") << fifthAndSixth << two << 40 << 104 << 133;
     QTest::newRow("six packs") << all
-                               << two +
-                                      QStringList{u"Deutsch"_qs, u"Four"_qs, u"Five"_qs, u"Six"_qs}
+                               << two + QStringList{u"Deutsch"_s, u"Four"_s, u"Five"_s, u"Six"_s}
                                << 80 << 144 << 173;
 }
 
@@ -312,8 +313,8 @@ void LanguagesTest::theLanguageDialogGrowsWithThePacksPresent() {
     QCOMPARE(seen.client, QSize(286, clientHeight));
     QCOMPARE(seen.place, QPoint((1024 - 286) / 2, (768 - clientHeight) / 2));
     QCOMPARE(seen.memo, u"Select language for program message, menu, help file...\n"
-                        "Выберите язык для программных сообщений, меню,справки...\n"_qs);
-    QCOMPARE(dialog.findChild<TRadioGroup *>(u"RadioGroup1"_qs)->title(), QString());
+                        "Выберите язык для программных сообщений, меню,справки...\n"_s);
+    QCOMPARE(dialog.findChild<TRadioGroup *>(u"RadioGroup1"_s)->title(), QString());
 }
 
 void LanguagesTest::theLanguageDialogPreselectsThePackInForceAndReturnsTheChoice_data() {
@@ -340,11 +341,11 @@ void LanguagesTest::theLanguageDialogPreselectsThePackInForceAndReturnsTheChoice
     QFETCH(int, chosen);
     SeamFixture seams;
     if (thirdPack)
-        seams.extraStrings = {{3000, u"Deutsch"_qs}, {3001, u"Brenmoor (deu).hlp"_qs}};
+        seams.extraStrings = {{3000, u"Deutsch"_s}, {3001, u"Brenmoor (deu).hlp"_s}};
     int seenSelected = -2;
     bool closedByOk = false;
     seams.onModal = [&](QDialog &dialog) {
-        seenSelected = dialog.findChild<TRadioGroup *>(u"RadioGroup1"_qs)->itemIndex();
+        seenSelected = dialog.findChild<TRadioGroup *>(u"RadioGroup1"_s)->itemIndex();
         chooseLanguage(click)(dialog);
         closedByOk = !dialog.isVisible();
     };
@@ -358,33 +359,33 @@ void LanguagesTest::theLanguageDialogPreselectsThePackInForceAndReturnsTheChoice
 
 void LanguagesTest::aThirdPackCanBeChosenAndPutsItsTexts() {
     SeamFixture seams;
-    seams.extraStrings = {{3000, u"Deutsch"_qs},
-                          {3001, u"Brenmoor (deu).hlp"_qs},
-                          {3102, u"Brenmoor auf Deutsch"_qs},
-                          {3174, u"101"_qs}};
+    seams.extraStrings = {{3000, u"Deutsch"_s},
+                          {3001, u"Brenmoor (deu).hlp"_s},
+                          {3102, u"Brenmoor auf Deutsch"_s},
+                          {3174, u"101"_s}};
     const auto program = startSettledRun(seams, 2);
     seams.onModal = chooseLanguage(2);
     program->Form1.changelang();
     QCOMPARE(program->Form1.game.Language, 3);
-    QCOMPARE(program->Form1.windowTitle(), u"Brenmoor auf Deutsch"_qs);
-    QCOMPARE(program->Application.HelpFile, u"Brenmoor (deu).hlp"_qs);
+    QCOMPARE(program->Form1.windowTitle(), u"Brenmoor auf Deutsch"_s);
+    QCOMPARE(program->Application.HelpFile, u"Brenmoor (deu).hlp"_s);
 }
 
 void LanguagesTest::theNameDialogOffersTheDefaultNameOfEachNewLanguage() {
     SeamFixture seams;
     const auto program = startSettledRun(seams, 1);
-    QLineEdit &name = *controlAt<QLineEdit>(u"FormEnter.Edit1"_qs);
+    QLineEdit &name = *controlAt<QLineEdit>(u"FormEnter.Edit1"_s);
     name.clear();
-    QTest::keyClicks(&name, u"Ann"_qs);
-    QCOMPARE(name.text(), u"Ann"_qs);
+    QTest::keyClicks(&name, u"Ann"_s);
+    QCOMPARE(name.text(), u"Ann"_s);
     seams.onModal = chooseLanguage(1);
     program->Form1.changelang();
-    QCOMPARE(name.text(), u"Modest incognoto"_qs);
-    QTest::keyClicks(&name, u" the second"_qs);
+    QCOMPARE(name.text(), u"Modest incognoto"_s);
+    QTest::keyClicks(&name, u" the second"_s);
     seams.onModal = chooseLanguage(0);
     program->Form1.changelang();
-    QCOMPARE(name.text(), u"Скромный инкогнито"_qs);
-    QCOMPARE(program->Form1.windowTitle(), u"Бренмур"_qs);
+    QCOMPARE(name.text(), u"Скромный инкогнито"_s);
+    QCOMPARE(program->Form1.windowTitle(), u"Бренмур"_s);
 }
 
 void LanguagesTest::aHelpContextThatIsNoNumberIsReportedAndKept_data() {
@@ -407,19 +408,19 @@ void LanguagesTest::aHelpContextThatIsNoNumberIsReportedAndKept() {
     const auto program = startSettledRun(seams, 2);
     QCOMPARE(program->FormOptions.HelpContext, 101);
     seams.extraStrings = {{2174, text}};
-    controlAt<QPushButton>(u"FormOptions.BtnUninst"_qs)->setText(u"stale"_qs);
+    controlAt<QPushButton>(u"FormOptions.BtnUninst"_s)->setText(u"stale"_s);
     program->Form1.loadmyres();
     QCOMPARE(program->FormOptions.HelpContext, context);
     QCOMPARE(seams.messages.size(), reported ? 1 : 0);
     if (reported) {
         QCOMPARE(seams.messages[0].text,
-                 u"Incorrect resource meaning for Help Context(String N174)"_qs);
-        QCOMPARE(seams.messages[0].caption, u"Error"_qs);
+                 u"Incorrect resource meaning for Help Context(String N174)"_s);
+        QCOMPARE(seams.messages[0].caption, u"Error"_s);
         QCOMPARE(seams.messages[0].icon, platform::MsgIcon::Stop);
         QCOMPARE(seams.messages[0].buttons, platform::MsgButtons::Ok);
     }
     // The loader goes on past the help context.
-    QCOMPARE(controlAt<QPushButton>(u"FormOptions.BtnUninst"_qs)->text(), u"Remove the records"_qs);
+    QCOMPARE(controlAt<QPushButton>(u"FormOptions.BtnUninst"_s)->text(), u"Remove the records"_s);
 }
 
 void LanguagesTest::aChosenLanguageOutlivesTheRunAndIsOfferedOnlyTwice() {
@@ -428,34 +429,34 @@ void LanguagesTest::aChosenLanguageOutlivesTheRunAndIsOfferedOnlyTwice() {
         seams.onModal = chooseLanguage(0);
         TProgram first;
         first.Form1.show();
-        QCOMPARE(seams.modalShown, QList<QString>{u"TFormSelLang"_qs});
-        QCOMPARE(first.Form1.windowTitle(), u"Бренмур"_qs);
-        QCOMPARE(first.Form1.N1->title(), u"&Файл"_qs);
+        QCOMPARE(seams.modalShown, QList<QString>{u"TFormSelLang"_s});
+        QCOMPARE(first.Form1.windowTitle(), u"Бренмур"_s);
+        QCOMPARE(first.Form1.N1->title(), u"&Файл"_s);
         first.Form1.close();
     }
     {
         int preselected = -2;
         seams.onModal = [&](QDialog &dialog) {
-            preselected = dialog.findChild<TRadioGroup *>(u"RadioGroup1"_qs)->itemIndex();
+            preselected = dialog.findChild<TRadioGroup *>(u"RadioGroup1"_s)->itemIndex();
             dialog.close();
         };
         TProgram second;
         second.Form1.show();
         QCOMPARE(seams.modalShown.size(), 2);
         QCOMPARE(preselected, 0);
-        QCOMPARE(second.Form1.windowTitle(), u"Бренмур"_qs);
+        QCOMPARE(second.Form1.windowTitle(), u"Бренмур"_s);
         second.Form1.close();
     }
     {
         TProgram third;
         third.Form1.show();
         QCOMPARE(seams.modalShown.size(), 2);
-        QCOMPARE(third.Form1.windowTitle(), u"Бренмур"_qs);
-        QCOMPARE(third.Application.HelpFile, u"Brenmoor (rus).hlp"_qs);
+        QCOMPARE(third.Form1.windowTitle(), u"Бренмур"_s);
+        QCOMPARE(third.Application.HelpFile, u"Brenmoor (rus).hlp"_s);
         third.Form1.close();
     }
-    QCOMPARE(storedSection(seams.storeFile(), u"Format"_qs).value(u"Language"_qs), u"1"_qs);
-    QCOMPARE(storedSection(seams.storeFile(), u"Format"_qs).value(u"FrstHlp"_qs), u"2"_qs);
+    QCOMPARE(storedSection(seams.storeFile(), u"Format"_s).value(u"Language"_s), u"1"_s);
+    QCOMPARE(storedSection(seams.storeFile(), u"Format"_s).value(u"FrstHlp"_s), u"2"_s);
 }
 
 void LanguagesTest::theTextedControlsSitAtTheirDesignedPlaces_data() {
@@ -498,7 +499,7 @@ void LanguagesTest::theTextedControlsSitAtTheirDesignedPlaces() {
 void LanguagesTest::theNameBoxTakesAtMostThirtyCharacters() {
     SeamFixture seams;
     TProgram program;
-    QLineEdit &name = *controlAt<QLineEdit>(u"FormEnter.Edit1"_qs);
+    QLineEdit &name = *controlAt<QLineEdit>(u"FormEnter.Edit1"_s);
     name.clear();
     QTest::keyClicks(&name, QString(35, u'n'));
     QCOMPARE(name.text(), QString(30, u'n'));

@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Ranks: 1 two ... 12 king, 13 ace; a card number of suit s and rank r is 13(s - 1) + r - 1,
@@ -98,7 +100,7 @@ void TestMoves::aFreeCardIsPlayedOnlyWhenItsRankFits() {
     QCOMPARE(card->pos(), played ? QPoint(500, 250) : QPoint(299, 130));
     QCOMPARE(table.form.cardimage[52]->isVisible(), !played);
     QCOMPARE(table.game.points, played ? -4 : -5);
-    QCOMPARE(table.form.StatusGameBar->panelText(2), played ? u"$ -4"_qs : u"$ -5"_qs);
+    QCOMPARE(table.form.StatusGameBar->panelText(2), played ? u"$ -4"_s : u"$ -5"_s);
     QCOMPARE(table.form.PanelMain->childAt(530, 300), played ? card : table.form.cardimage[52]);
     QCOMPARE(invariantBreach(table.game), QString());
 }

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 class TestScoring : public QObject {
     Q_OBJECT
 
@@ -25,11 +27,11 @@ void TestScoring::theScoreReadsAsMoneyPointsOrNothingByMode_data() {
     QTest::addColumn<int>("points");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("written");
-    QTest::newRow("casino") << 0 << 125 << u"$ 125"_qs << true;
-    QTest::newRow("casino below zero") << 0 << -40 << u"$ -40"_qs << true;
-    QTest::newRow("casino zero") << 0 << 0 << u"$ 0"_qs << true;
-    QTest::newRow("standard below zero") << 1 << -15 << u"-15"_qs << true;
-    QTest::newRow("standard") << 1 << 2147483647 << u"2147483647"_qs << true;
+    QTest::newRow("casino") << 0 << 125 << u"$ 125"_s << true;
+    QTest::newRow("casino below zero") << 0 << -40 << u"$ -40"_s << true;
+    QTest::newRow("casino zero") << 0 << 0 << u"$ 0"_s << true;
+    QTest::newRow("standard below zero") << 1 << -15 << u"-15"_s << true;
+    QTest::newRow("standard") << 1 << 2147483647 << u"2147483647"_s << true;
     QTest::newRow("no score") << 2 << 17 << QString() << false;
 }
 
@@ -47,8 +49,8 @@ void TestScoring::theScoreReadsAsMoneyPointsOrNothingByMode() {
 void TestScoring::threeDrawsFromZeroShowMinusFifteenByMode_data() {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("panel");
-    QTest::newRow("casino") << 0 << u"$ -15"_qs;
-    QTest::newRow("standard") << 1 << u"-15"_qs;
+    QTest::newRow("casino") << 0 << u"$ -15"_s;
+    QTest::newRow("standard") << 1 << u"-15"_s;
     QTest::newRow("no score, panel never written") << 2 << QString();
 }
 
@@ -81,7 +83,7 @@ void TestScoring::cardsPlayedInARowScoreOneMoreEachUntilTheNextDraw() {
     QCOMPARE(table.game.points, -4);
     table.clickCard(22);
     QCOMPARE(table.game.points, -3);
-    QCOMPARE(table.form.StatusGameBar->panelText(2), u"$ -3"_qs);
+    QCOMPARE(table.form.StatusGameBar->panelText(2), u"$ -3"_s);
 }
 
 void TestScoring::peakTopsEarnTenTwentyThirtyAndTheThirdDealsAgain_data() {
@@ -116,7 +118,7 @@ void TestScoring::peakTopsEarnTenTwentyThirtyAndTheThirdDealsAgain() {
     QCOMPARE(table.game.wastecount, 0);
     QCOMPARE(table.game.topsdone, 0);
     QCOMPARE(table.game.chain, 1);
-    QCOMPARE(table.form.StatusGameBar->panelText(2), u"$ 461"_qs);
+    QCOMPARE(table.form.StatusGameBar->panelText(2), u"$ 461"_s);
     QCOMPARE(invariantBreach(table.game), QString());
 }
 

@@ -10,21 +10,23 @@
 #include <QTest>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Reads a setting of the game state by its stored name, Booleans as 0 or 1.
 int setting(const TGameState &game, const QString &name) {
-    const QHash<QString, int> values{{u"Score"_qs, game.Score},
-                                     {u"Cards"_qs, game.Cards},
-                                     {u"Deck"_qs, game.Deck},
-                                     {u"Time"_qs, game.Time},
-                                     {u"Cursor"_qs, game.Cursor},
-                                     {u"SaveScore"_qs, game.SaveScore},
-                                     {u"NewCards"_qs, game.NewCards},
-                                     {u"ShowPopUp"_qs, game.ShowPopUp},
-                                     {u"ShowDialog"_qs, game.ShowDialog},
-                                     {u"Language"_qs, game.Language},
-                                     {u"FrstHlp"_qs, game.FrstHlp}};
+    const QHash<QString, int> values{{u"Score"_s, game.Score},
+                                     {u"Cards"_s, game.Cards},
+                                     {u"Deck"_s, game.Deck},
+                                     {u"Time"_s, game.Time},
+                                     {u"Cursor"_s, game.Cursor},
+                                     {u"SaveScore"_s, game.SaveScore},
+                                     {u"NewCards"_s, game.NewCards},
+                                     {u"ShowPopUp"_s, game.ShowPopUp},
+                                     {u"ShowDialog"_s, game.ShowDialog},
+                                     {u"Language"_s, game.Language},
+                                     {u"FrstHlp"_s, game.FrstHlp}};
     return values.value(name, -1);
 }
 
@@ -37,15 +39,13 @@ std::unique_ptr<TProgram> startRun() {
 }
 
 const QMap<QString, QString> defaultFormat{
-    {u"Score"_qs, u"0"_qs},    {u"Cards"_qs, u"0"_qs},     {u"Deck"_qs, u"2"_qs},
-    {u"Time"_qs, u"1"_qs},     {u"Cursor"_qs, u"1"_qs},    {u"SaveScore"_qs, u"1"_qs},
-    {u"NewCards"_qs, u"1"_qs}, {u"ShowPopUp"_qs, u"1"_qs}, {u"ShowDialog"_qs, u"1"_qs},
-    {u"FrstHlp"_qs, u"1"_qs},  {u"Language"_qs, u"2"_qs}};
+    {u"Score"_s, u"0"_s},    {u"Cards"_s, u"0"_s},     {u"Deck"_s, u"2"_s},
+    {u"Time"_s, u"1"_s},     {u"Cursor"_s, u"1"_s},    {u"SaveScore"_s, u"1"_s},
+    {u"NewCards"_s, u"1"_s}, {u"ShowPopUp"_s, u"1"_s}, {u"ShowDialog"_s, u"1"_s},
+    {u"FrstHlp"_s, u"1"_s},  {u"Language"_s, u"2"_s}};
 
-const QMap<QString, QString> defaultForm{{u"Left"_qs, u"5"_qs},
-                                         {u"Top"_qs, u"20"_qs},
-                                         {u"Height"_qs, u"440"_qs},
-                                         {u"Width"_qs, u"730"_qs}};
+const QMap<QString, QString> defaultForm{
+    {u"Left"_s, u"5"_s}, {u"Top"_s, u"20"_s}, {u"Height"_s, u"440"_s}, {u"Width"_s, u"730"_s}};
 
 } // namespace
 
@@ -73,7 +73,7 @@ void SettingsTest::anEmptyStoreStartsWithEveryDefaultAndIsFilledAtClose() {
     SeamFixture seams;
     int offered = -2;
     seams.onModal = [&](QDialog &dialog) {
-        offered = dialog.findChild<TRadioGroup *>(u"RadioGroup1"_qs)->itemIndex();
+        offered = dialog.findChild<TRadioGroup *>(u"RadioGroup1"_s)->itemIndex();
         dialog.close();
     };
     const auto program = startRun();
@@ -90,13 +90,13 @@ void SettingsTest::anEmptyStoreStartsWithEveryDefaultAndIsFilledAtClose() {
     QCOMPARE(game.backpicture, program->BankForm.back(2));
     QCOMPARE(program->Form1.contextMenuPolicy(), Qt::CustomContextMenu);
     QCOMPARE(program->Form1.outerRect(), QRect(5, 20, 730, 440));
-    QCOMPARE(seams.modalShown, QList<QString>{u"TFormSelLang"_qs});
+    QCOMPARE(seams.modalShown, QList<QString>{u"TFormSelLang"_s});
     QCOMPARE(offered, 1);
     QVERIFY(seams.messages.isEmpty());
 
     program->Form1.close();
-    QCOMPARE(storedSection(seams.storeFile(), u"Format"_qs), defaultFormat);
-    QCOMPARE(storedSection(seams.storeFile(), u"Form"_qs), defaultForm);
+    QCOMPARE(storedSection(seams.storeFile(), u"Format"_s), defaultFormat);
+    QCOMPARE(storedSection(seams.storeFile(), u"Form"_s), defaultForm);
 }
 
 void SettingsTest::aStoredWindowIsBroughtBackOntoTheScreen_data() {
@@ -208,7 +208,7 @@ void SettingsTest::storedValuesAreReadByTheirRulesAndWrittenBackAsRead() {
     const auto program = startRun();
     QCOMPARE(setting(program->Form1.game, name), read);
     program->Form1.close();
-    QCOMPARE(storedSection(seams.storeFile(), u"Format"_qs).value(name), saved);
+    QCOMPARE(storedSection(seams.storeFile(), u"Format"_s).value(name), saved);
 }
 
 void SettingsTest::theLanguageDialogIsOfferedOnTheFirstTwoRunsOnly_data() {
@@ -230,9 +230,9 @@ void SettingsTest::theLanguageDialogIsOfferedOnTheFirstTwoRunsOnly() {
     SeamFixture seams;
     writeStoreFile(seams, store);
     const auto program = startRun();
-    QCOMPARE(seams.modalShown.contains(u"TFormSelLang"_qs), offered);
+    QCOMPARE(seams.modalShown.contains(u"TFormSelLang"_s), offered);
     program->Form1.close();
-    QCOMPARE(storedSection(seams.storeFile(), u"Format"_qs).value(u"FrstHlp"_qs), saved);
+    QCOMPARE(storedSection(seams.storeFile(), u"Format"_s).value(u"FrstHlp"_s), saved);
 }
 
 void SettingsTest::aDamagedStoreStartsWithDefaultsSilentlyAndIsCleanAfterClose_data() {
@@ -264,8 +264,8 @@ void SettingsTest::aDamagedStoreStartsWithDefaultsSilentlyAndIsCleanAfterClose()
     program->Form1.close();
     QVERIFY(seams.messages.isEmpty());
     QVERIFY(storeFileIsClean(seams.storeFile()));
-    QCOMPARE(storedSection(seams.storeFile(), u"Format"_qs), defaultFormat);
-    QCOMPARE(storedSection(seams.storeFile(), u"Form"_qs), defaultForm);
+    QCOMPARE(storedSection(seams.storeFile(), u"Format"_s), defaultFormat);
+    QCOMPARE(storedSection(seams.storeFile(), u"Form"_s), defaultForm);
 }
 
 void SettingsTest::aStoreThatCannotBeWrittenAtCloseSaysSoAndKeepsTheOldFile() {
@@ -296,8 +296,8 @@ void SettingsTest::removalAnsweredNoChangesNothing() {
     QCOMPARE(seams.messages.size(), 1);
     const platform::MessageRequest &question = seams.messages[0];
     QCOMPARE(question.text, u"You really want to remove all records from System register?\n"
-                            "All your adjustments and score will be destroyed..."_qs);
-    QCOMPARE(question.caption, u"Removal of records"_qs);
+                            "All your adjustments and score will be destroyed..."_s);
+    QCOMPARE(question.caption, u"Removal of records"_s);
     QCOMPARE(question.buttons, platform::MsgButtons::YesNo);
     QCOMPARE(question.defaultButton, platform::MsgResult::No);
     QCOMPARE(question.icon, platform::MsgIcon::Question);
@@ -316,9 +316,9 @@ void SettingsTest::removalAnsweredYesErasesOnlyThisProductAndEndsTheRun() {
     QFETCH(bool, otherProduct);
     SeamFixture seams;
     writeStoreFile(seams, "[Format]\nFrstHlp=2\n\n[Winners]\nName1=Ann\n");
-    const QString makerFolder = seams.storeRoot() + u"/Halvorix"_qs;
+    const QString makerFolder = seams.storeRoot() + u"/Halvorix"_s;
     if (otherProduct) {
-        QFile other(makerFolder + u"/Other.conf"_qs);
+        QFile other(makerFolder + u"/Other.conf"_s);
         QVERIFY(other.open(QIODevice::WriteOnly));
         other.write("[General]\nx=1\n");
     }
@@ -327,16 +327,16 @@ void SettingsTest::removalAnsweredYesErasesOnlyThisProductAndEndsTheRun() {
     program->Form1.uninstall();
 
     QCOMPARE(seams.messages.size(), 2);
-    QCOMPARE(seams.messages[1].text, u"Records are successfully removed"_qs);
-    QCOMPARE(seams.messages[1].caption, u"Removal of records"_qs);
+    QCOMPARE(seams.messages[1].text, u"Records are successfully removed"_s);
+    QCOMPARE(seams.messages[1].caption, u"Removal of records"_s);
     QCOMPARE(seams.messages[1].icon, platform::MsgIcon::Information);
     QVERIFY(program->Form1.game.uninstalled);
     QVERIFY(!program->Form1.isVisible());
     QVERIFY(!QFileInfo::exists(seams.storeFile()));
-    QVERIFY(!QFileInfo::exists(seams.storeRoot() + u"/Halvorix.conf"_qs));
+    QVERIFY(!QFileInfo::exists(seams.storeRoot() + u"/Halvorix.conf"_s));
     QCOMPARE(QFileInfo::exists(makerFolder), otherProduct);
     if (otherProduct)
-        QCOMPARE(QDir(makerFolder).entryList(QDir::Files), QStringList{u"Other.conf"_qs});
+        QCOMPARE(QDir(makerFolder).entryList(QDir::Files), QStringList{u"Other.conf"_s});
 }
 
 void SettingsTest::aRemovalThatFailsSaysSoAndTheRunGoesOn() {
@@ -346,12 +346,12 @@ void SettingsTest::aRemovalThatFailsSaysSoAndTheRunGoesOn() {
     const auto program = startRun();
     seams.answers = {platform::MsgResult::Yes};
     {
-        UnwritableFolder locked(seams.storeRoot() + u"/Halvorix"_qs);
+        UnwritableFolder locked(seams.storeRoot() + u"/Halvorix"_s);
         program->Form1.uninstall();
     }
     QCOMPARE(seams.messages.size(), 2);
-    QCOMPARE(seams.messages[1].text, u"Error at removal of records"_qs);
-    QCOMPARE(seams.messages[1].caption, u"Removal of records"_qs);
+    QCOMPARE(seams.messages[1].text, u"Error at removal of records"_s);
+    QCOMPARE(seams.messages[1].caption, u"Removal of records"_s);
     QCOMPARE(seams.messages[1].icon, platform::MsgIcon::Stop);
     QVERIFY(!program->Form1.game.uninstalled);
     QVERIFY(program->Form1.isVisible());

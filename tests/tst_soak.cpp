@@ -10,6 +10,8 @@
 #include <QtTest>
 #include <random>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using platform::MsgResult;
@@ -58,7 +60,7 @@ class SoakRun {
         const Before before{table.game, int(table.seams.messages.size())};
         const int target = apply(input);
         where =
-            u"run %1 step %2 input %3 target %4"_qs.arg(run).arg(index).arg(int(input)).arg(target);
+            u"run %1 step %2 input %3 target %4"_s.arg(run).arg(index).arg(int(input)).arg(target);
         checkState();
         checkScore(input, target, before);
     }
@@ -131,7 +133,7 @@ class SoakRun {
         return 0;
     }
 
-    void fail(const QString &what) { QFAIL(qPrintable(where + u": "_qs + what)); }
+    void fail(const QString &what) { QFAIL(qPrintable(where + u": "_s + what)); }
 
     void checkState() {
         const QString breach = invariantBreach(table.game);
@@ -140,11 +142,11 @@ class SoakRun {
         const TGameState &game = table.game;
         for (int i = 1; i <= game.wastecount; ++i)
             if (table.form.cardimage[game.waste[i]]->isVisible() != (i == game.wastecount))
-                return fail(u"waste entry %1 shown wrongly"_qs.arg(i));
+                return fail(u"waste entry %1 shown wrongly"_s.arg(i));
         const QString score = table.form.StatusGameBar->panelText(2);
         const QString expected = scoreText(game.Score, game.points).value_or(QString());
         if (score != expected)
-            return fail(u"score panel %1, points %2"_qs.arg(score).arg(game.points));
+            return fail(u"score panel %1, points %2"_s.arg(score).arg(game.points));
     }
 
     bool dealtAgain(const Before &before) const {
@@ -165,7 +167,7 @@ class SoakRun {
             fresh = was.stockcount == 1;
             const bool drew = fresh || game.stockcount == was.stockcount - 1;
             if (!drew)
-                fail(u"the stock was not drawn from"_qs);
+                fail(u"the stock was not drawn from"_s);
             return -5;
         }
         if (target < 1 || target > tableCardCount || was.cardrec[target].state != stateFree ||
@@ -176,7 +178,7 @@ class SoakRun {
         fresh = legal && target <= 3 && was.topsdone == 2;
         const bool played = fresh || game.cardrec[target].state == stateWaste;
         if (played != legal)
-            fail(u"card %1 played %2, legal %3"_qs.arg(target).arg(played).arg(legal));
+            fail(u"card %1 played %2, legal %3"_s.arg(target).arg(played).arg(legal));
         if (!legal)
             return 0;
         return was.chain + (target <= 3 ? 10 * (was.topsdone + 1) : 0);
@@ -191,7 +193,7 @@ class SoakRun {
                            input == Input::FreeCard || (input == Input::Table && was.NewCards);
         if (click && was.paused) {
             if (game.paused || game.stockcount != was.stockcount)
-                fail(u"a click while paused did more than resume"_qs);
+                fail(u"a click while paused did more than resume"_s);
         } else if (click && input == Input::Table && was.stockcount == 0) {
             fresh = true;
         } else if (click) {
@@ -201,15 +203,15 @@ class SoakRun {
         } else if (input == Input::NewGameYes || input == Input::NewGameNo) {
             const bool asked = was.gameon && was.ShowDialog && was.stockcount > 0;
             if (table.seams.messages.size() != before.messages + (asked ? 1 : 0))
-                fail(u"the question was asked wrongly"_qs);
+                fail(u"the question was asked wrongly"_s);
             fresh = !asked || input == Input::NewGameYes;
             gain = asked && fresh ? -5 * was.stockcount : 0;
         }
         if (fresh != dealtAgain(before))
-            fail(u"a new deal %1 expected"_qs.arg(fresh ? u"was"_qs : u"was not"_qs));
+            fail(u"a new deal %1 expected"_s.arg(fresh ? u"was"_s : u"was not"_s));
         const int expected = fresh && !game.SaveScore ? 0 : was.points + gain;
         if (game.points != expected)
-            fail(u"points %1, expected %2"_qs.arg(game.points).arg(expected));
+            fail(u"points %1, expected %2"_s.arg(game.points).arg(expected));
     }
 
     std::mt19937 &random;

@@ -8,15 +8,17 @@
 #include <QTest>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(std::optional<qint32>)
 
 namespace {
 
-const QString productKey = u"Software\\Halvorix\\Brenmoor"_qs;
-const QString makerKey = u"software\\Halvorix"_qs;
+const QString productKey = u"Software\\Halvorix\\Brenmoor"_s;
+const QString makerKey = u"software\\Halvorix"_s;
 
 QString makerFolder(const SeamFixture &seams) {
-    return seams.storeRoot() + u"/Halvorix"_qs;
+    return seams.storeRoot() + u"/Halvorix"_s;
 }
 
 void storeProductValue(const QString &section, const QString &name, const QString &value) {
@@ -71,77 +73,77 @@ void StoreTest::textIntegersAndBooleansComeBackAsWritten() {
     SeamFixture seams;
     {
         platform::TRegIniFile reg(productKey);
-        reg.WriteString(u"Winners"_qs, u"Name1"_qs, text);
-        reg.WriteInteger(u"Winners"_qs, u"Score1"_qs, number);
-        reg.WriteBool(u"Format"_qs, u"Cursor"_qs, flag);
+        reg.WriteString(u"Winners"_s, u"Name1"_s, text);
+        reg.WriteInteger(u"Winners"_s, u"Score1"_s, number);
+        reg.WriteBool(u"Format"_s, u"Cursor"_s, flag);
         reg.Free();
     }
     platform::TRegIniFile reg(productKey);
-    QCOMPARE(reg.ReadString(u"Winners"_qs, u"Name1"_qs, u"default"_qs), text);
-    QCOMPARE(reg.ReadInteger(u"Winners"_qs, u"Score1"_qs, 99), number);
-    QCOMPARE(reg.ReadBool(u"Format"_qs, u"Cursor"_qs, !flag), flag);
-    QCOMPARE(storedSection(seams.storeFile(), u"Winners"_qs).value(u"Score1"_qs),
+    QCOMPARE(reg.ReadString(u"Winners"_s, u"Name1"_s, u"default"_s), text);
+    QCOMPARE(reg.ReadInteger(u"Winners"_s, u"Score1"_s, 99), number);
+    QCOMPARE(reg.ReadBool(u"Format"_s, u"Cursor"_s, !flag), flag);
+    QCOMPARE(storedSection(seams.storeFile(), u"Winners"_s).value(u"Score1"_s),
              QString::number(number));
-    QCOMPARE(storedSection(seams.storeFile(), u"Format"_qs).value(u"Cursor"_qs),
-             flag ? u"1"_qs : u"0"_qs);
+    QCOMPARE(storedSection(seams.storeFile(), u"Format"_s).value(u"Cursor"_s),
+             flag ? u"1"_s : u"0"_s);
 }
 
 void StoreTest::missingValuesAndSectionsReadAsTheirDefaults() {
     SeamFixture seams;
-    storeProductValue(u"Format"_qs, u"Score"_qs, u"1"_qs);
+    storeProductValue(u"Format"_s, u"Score"_s, u"1"_s);
     platform::TRegIniFile reg(productKey);
-    QCOMPARE(reg.ReadString(u"Winners"_qs, u"Name1"_qs, u"nobody"_qs), u"nobody"_qs);
-    QCOMPARE(reg.ReadInteger(u"Format"_qs, u"Deck"_qs, 2), 2);
-    QCOMPARE(reg.ReadBool(u"Form"_qs, u"Time"_qs, true), true);
-    QCOMPARE(reg.ReadInteger(u"Format"_qs, u"Score"_qs, 0), 1);
+    QCOMPARE(reg.ReadString(u"Winners"_s, u"Name1"_s, u"nobody"_s), u"nobody"_s);
+    QCOMPARE(reg.ReadInteger(u"Format"_s, u"Deck"_s, 2), 2);
+    QCOMPARE(reg.ReadBool(u"Form"_s, u"Time"_s, true), true);
+    QCOMPARE(reg.ReadInteger(u"Format"_s, u"Score"_s, 0), 1);
 }
 
 void StoreTest::theStoreLivesUnderTheFixtureRootAndNowhereElse() {
     SeamFixture seams;
     // Even the store's own default root is the fixture's folder while the fixture lives.
     QCOMPARE(QDir(platform::defaultStoreRoot()), QDir(seams.storeRoot()));
-    storeProductValue(u"Format"_qs, u"Score"_qs, u"1"_qs);
+    storeProductValue(u"Format"_s, u"Score"_s, u"1"_s);
     QVERIFY(QFileInfo::exists(seams.storeFile()));
 }
 
 void StoreTest::erasingASectionRemovesItAndLeavesTheOthers() {
     SeamFixture seams;
-    storeProductValue(u"Format"_qs, u"Score"_qs, u"1"_qs);
-    storeProductValue(u"Winners"_qs, u"Name1"_qs, u"Ann"_qs);
+    storeProductValue(u"Format"_s, u"Score"_s, u"1"_s);
+    storeProductValue(u"Winners"_s, u"Name1"_s, u"Ann"_s);
     {
         platform::TRegIniFile reg(productKey);
-        reg.EraseSection(u"Winners"_qs);
-        reg.EraseSection(u"Nothing"_qs);
+        reg.EraseSection(u"Winners"_s);
+        reg.EraseSection(u"Nothing"_s);
         reg.Free();
     }
-    QVERIFY(storedSection(seams.storeFile(), u"Winners"_qs).isEmpty());
-    QCOMPARE(storedSection(seams.storeFile(), u"Format"_qs).value(u"Score"_qs), u"1"_qs);
+    QVERIFY(storedSection(seams.storeFile(), u"Winners"_s).isEmpty());
+    QCOMPARE(storedSection(seams.storeFile(), u"Format"_s).value(u"Score"_s), u"1"_s);
 }
 
 void StoreTest::erasingASubkeyRemovesItsFileAndAMissingOneIsNoError() {
     SeamFixture seams;
-    storeProductValue(u"Format"_qs, u"Score"_qs, u"1"_qs);
+    storeProductValue(u"Format"_s, u"Score"_s, u"1"_s);
     platform::TRegIniFile reg(makerKey);
-    reg.EraseSection(u"Brenmoor"_qs);
-    reg.EraseSection(u"Brenmoor"_qs);
+    reg.EraseSection(u"Brenmoor"_s);
+    reg.EraseSection(u"Brenmoor"_s);
     reg.Free();
     QVERIFY(!QFileInfo::exists(seams.storeFile()));
     // Erasing what is not there writes nothing either: no file for the maker's own key.
-    QVERIFY(!QFileInfo::exists(seams.storeRoot() + u"/Halvorix.conf"_qs));
+    QVERIFY(!QFileInfo::exists(seams.storeRoot() + u"/Halvorix.conf"_s));
 }
 
 void StoreTest::aKeyHasSubkeysWhileASectionOrDeeperKeyIsLeft() {
     SeamFixture seams;
     QVERIFY(!platform::TRegIniFile(makerKey).HasSubKeys());
-    storeProductValue(u"Format"_qs, u"Score"_qs, u"1"_qs);
+    storeProductValue(u"Format"_s, u"Score"_s, u"1"_s);
     QVERIFY(platform::TRegIniFile(makerKey).HasSubKeys());
     QVERIFY(platform::TRegIniFile(productKey).HasSubKeys());
-    QDir().mkpath(makerFolder(seams) + u"/Other"_qs);
+    QDir().mkpath(makerFolder(seams) + u"/Other"_s);
     {
         platform::TRegIniFile reg(makerKey);
-        reg.EraseSection(u"Brenmoor"_qs);
+        reg.EraseSection(u"Brenmoor"_s);
         QVERIFY(reg.HasSubKeys());
-        reg.EraseSection(u"Other"_qs);
+        reg.EraseSection(u"Other"_s);
         QVERIFY(!reg.HasSubKeys());
     }
 }
@@ -176,9 +178,9 @@ void StoreTest::storedNumbersAreReadByTheirOneRule_data() {
     QTest::newRow("double sign") << "--5" << none;
     QTest::newRow("hex digit beyond f") << "0x1G" << none;
     QTest::newRow("hex letters without prefix") << "FF" << none;
-    QTest::newRow("arabic-indic digits") << u"\u0661\u0662"_qs << none;
-    QTest::newRow("fullwidth digits") << u"\uff11\uff12"_qs << none;
-    QTest::newRow("control bytes") << u"\u0001\u0002"_qs << none;
+    QTest::newRow("arabic-indic digits") << u"\u0661\u0662"_s << none;
+    QTest::newRow("fullwidth digits") << u"\uff11\uff12"_s << none;
+    QTest::newRow("control bytes") << u"\u0001\u0002"_s << none;
 }
 
 void StoreTest::storedNumbersAreReadByTheirOneRule() {
@@ -226,8 +228,8 @@ void StoreTest::aBooleanIsAnyNumberButZeroOrElseItsDefault() {
     QFETCH(bool, value);
     QCOMPARE(platform::readStoredBool(stored, defaultValue), value);
     SeamFixture seams;
-    storeProductValue(u"Format"_qs, u"Cursor"_qs, stored);
-    QCOMPARE(platform::TRegIniFile(productKey).ReadBool(u"Format"_qs, u"Cursor"_qs, defaultValue),
+    storeProductValue(u"Format"_s, u"Cursor"_s, stored);
+    QCOMPARE(platform::TRegIniFile(productKey).ReadBool(u"Format"_s, u"Cursor"_s, defaultValue),
              value);
 }
 
@@ -257,16 +259,16 @@ void StoreTest::aDamagedFileReadsAsFarAsItGoesAndIsStoredCleanNextTime() {
     writeStoreFile(seams, content + "\n[Winners]\nName2=Bob\n");
     {
         platform::TRegIniFile reg(productKey);
-        QCOMPARE(reg.ReadInteger(u"Format"_qs, u"Deck"_qs, 2), deck);
-        QCOMPARE(reg.ReadInteger(u"Format"_qs, u"Score"_qs, 0), 0);
-        reg.WriteInteger(u"Format"_qs, u"Deck"_qs, 7);
-        reg.WriteInteger(u"Form"_qs, u"Left"_qs, 5);
+        QCOMPARE(reg.ReadInteger(u"Format"_s, u"Deck"_s, 2), deck);
+        QCOMPARE(reg.ReadInteger(u"Format"_s, u"Score"_s, 0), 0);
+        reg.WriteInteger(u"Format"_s, u"Deck"_s, 7);
+        reg.WriteInteger(u"Form"_s, u"Left"_s, 5);
         reg.Free();
     }
     QVERIFY(storeFileIsClean(seams.storeFile()));
-    QCOMPARE(storedSection(seams.storeFile(), u"Format"_qs).value(u"Deck"_qs), u"7"_qs);
-    QCOMPARE(storedSection(seams.storeFile(), u"Form"_qs).value(u"Left"_qs), u"5"_qs);
-    QCOMPARE(storedSection(seams.storeFile(), u"Winners"_qs).value(u"Name2"_qs), u"Bob"_qs);
+    QCOMPARE(storedSection(seams.storeFile(), u"Format"_s).value(u"Deck"_s), u"7"_s);
+    QCOMPARE(storedSection(seams.storeFile(), u"Form"_s).value(u"Left"_s), u"5"_s);
+    QCOMPARE(storedSection(seams.storeFile(), u"Winners"_s).value(u"Name2"_s), u"Bob"_s);
 }
 
 void StoreTest::readingADamagedFileNeverRewritesIt() {
@@ -275,7 +277,7 @@ void StoreTest::readingADamagedFileNeverRewritesIt() {
     writeStoreFile(seams, damaged);
     {
         platform::TRegIniFile reg(productKey);
-        reg.ReadInteger(u"Format"_qs, u"Deck"_qs, 2);
+        reg.ReadInteger(u"Format"_s, u"Deck"_s, 2);
         reg.Free();
     }
     QCOMPARE(readStoreFile(seams), damaged);
@@ -294,20 +296,20 @@ void StoreTest::aStoreThatCannotBeWrittenRaisesAndLeavesTheOldFile() {
     {
         UnwritableFolder locked(makerFolder(seams));
         platform::TRegIniFile reg(productKey);
-        reg.WriteInteger(u"Format"_qs, u"Deck"_qs, 7);
+        reg.WriteInteger(u"Format"_s, u"Deck"_s, 7);
         QVERIFY_THROWS_EXCEPTION(platform::StoreError, reg.Free());
     }
     QCOMPARE(readStoreFile(seams), old);
     QCOMPARE(QDir(makerFolder(seams)).entryList(QDir::Files | QDir::Hidden),
-             QStringList{u"Brenmoor.conf"_qs});
+             QStringList{u"Brenmoor.conf"_s});
 }
 
 void StoreTest::aSubkeyThatCannotBeErasedRaises() {
     SeamFixture seams;
-    storeProductValue(u"Format"_qs, u"Score"_qs, u"1"_qs);
+    storeProductValue(u"Format"_s, u"Score"_s, u"1"_s);
     UnwritableFolder locked(makerFolder(seams));
     platform::TRegIniFile reg(makerKey);
-    QVERIFY_THROWS_EXCEPTION(platform::StoreError, reg.EraseSection(u"Brenmoor"_qs));
+    QVERIFY_THROWS_EXCEPTION(platform::StoreError, reg.EraseSection(u"Brenmoor"_s));
     QVERIFY(QFileInfo::exists(seams.storeFile()));
 }
 

@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Every text of a pack that some window or message shows, by its index n within the pack.
@@ -72,15 +74,14 @@ void StringsTest::blanksAtEitherEndAreKeptExactly() {
 
 void StringsTest::theRemovalDoneTextBeginsWithALatinC() {
     const QString text = platform::loadStr(1127);
-    QCOMPARE(text, u"Cсылки успешно удалены"_qs);
+    QCOMPARE(text, u"Cсылки успешно удалены"_s);
     QCOMPARE(text.at(0).unicode(), u'C');
     QCOMPARE(text.at(1).script(), QChar::Script_Cyrillic);
 }
 
 void StringsTest::thePromptsStandOutsideThePacks() {
-    QCOMPARE(platform::loadStr(991), u"Select language for program message, menu, help file..."_qs);
-    QCOMPARE(platform::loadStr(992),
-             u"Выберите язык для программных сообщений, меню,справки..."_qs);
+    QCOMPARE(platform::loadStr(991), u"Select language for program message, menu, help file..."_s);
+    QCOMPARE(platform::loadStr(992), u"Выберите язык для программных сообщений, меню,справки..."_s);
 }
 
 void StringsTest::everyTextOfOnePackHasItsTwinInTheOther() {
@@ -117,13 +118,13 @@ void StringsTest::aDamagedPackFileYieldsOnlyItsSoundEntries() {
     QFETCH(int, id);
     QFETCH(QString, text);
     QTemporaryDir folder;
-    QFile file(folder.filePath(u"pack7.json"_qs));
+    QFile file(folder.filePath(u"pack7.json"_s));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
     file.close();
     platform::StringTable table;
     table.addFile(file.fileName());
-    table.addFile(folder.filePath(u"missing.json"_qs));
+    table.addFile(folder.filePath(u"missing.json"_s));
     QCOMPARE(table.text(id), text);
 }
 

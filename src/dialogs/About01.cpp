@@ -6,6 +6,8 @@
 
 #include <QLabel>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QLabel *label(QWidget *parent, const QString &name, const QRect &bounds, const QString &text,
@@ -19,7 +21,7 @@ QLabel *label(QWidget *parent, const QString &name, const QRect &bounds, const Q
 }
 
 QFont arial(int pixelSize) {
-    QFont font(u"Arial"_qs);
+    QFont font(u"Arial"_s);
     font.setPixelSize(pixelSize);
     return font;
 }
@@ -27,29 +29,29 @@ QFont arial(int pixelSize) {
 } // namespace
 
 Taboutform::Taboutform(QWidget *parent)
-    : platform::TDialogWindow(u"О программе"_qs, 275, 188, platform::BorderStyle::Dialog, parent) {
-    setObjectName(u"aboutform"_qs);
+    : platform::TDialogWindow(u"О программе"_s, 275, 188, platform::BorderStyle::Dialog, parent) {
+    setObjectName(u"aboutform"_s);
     platform::setBackColor(*this, platform::clSilver);
     Bevelabout =
         platform::named(new platform::TBevel(this, {0, 0, 273, 145}, platform::BevelStyle::Raised),
-                        u"Bevelabout"_qs);
+                        u"Bevelabout"_s);
     Panelabout = platform::named(
         new platform::TCaptionPanel(this, {4, 4, 265, 113}, platform::BevelStyle::Lowered),
-        u"Panelabout"_qs);
-    QFont sansSerif(u"MS Sans Serif"_qs);
+        u"Panelabout"_s);
+    QFont sansSerif(u"MS Sans Serif"_s);
     sansSerif.setPointSize(8);
     const auto centred = Qt::AlignHCenter | Qt::AlignTop;
-    Labelfor = label(Panelabout, u"Labelfor"_qs, {84, 38, 177, 23}, u"Для Windows 95"_qs, sansSerif,
+    Labelfor = label(Panelabout, u"Labelfor"_s, {84, 38, 177, 23}, u"Для Windows 95"_s, sansSerif,
                      centred);
-    Labelver = label(Panelabout, u"Labelver"_qs, {84, 56, 177, 21}, u"Альфа-версия 0.04"_qs,
+    Labelver = label(Panelabout, u"Labelver"_s, {84, 56, 177, 21}, u"Альфа-версия 0.04"_s,
                      arial(12), centred);
 
     PanelSecret = platform::named(
         new platform::TCaptionPanel(this, {4, 152, 265, 45}, platform::BevelStyle::Lowered),
-        u"PanelSecret"_qs);
+        u"PanelSecret"_s);
     Labelnewv =
-        label(PanelSecret, u"Labelnewv"_qs, {4, 0, 233, 15},
-              u"Новые версии можно взять в Интернете:"_qs, arial(12), Qt::AlignLeft | Qt::AlignTop);
+        label(PanelSecret, u"Labelnewv"_s, {4, 0, 233, 15},
+              u"Новые версии можно взять в Интернете:"_s, arial(12), Qt::AlignLeft | Qt::AlignTop);
 }
 
 platform::TextTable Taboutform::textTable() {

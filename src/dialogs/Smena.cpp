@@ -5,17 +5,19 @@
 
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 using platform::placed;
 
 // The chooser sizes and places its frame and buttons by the size of the backs when it is shown;
 // until then they wait at the places they take for the first back highlighted.
 TFormsmena::TFormsmena(QWidget *parent)
-    : platform::TDialogWindow(u"Выбор рубашки"_qs, 195, 84, platform::BorderStyle::Dialog, parent) {
-    setObjectName(u"Formsmena"_qs);
-    Bevel1 = platform::named(new platform::TBevel(this, {1, 1, 77, 102}), u"Bevel1"_qs);
-    BitBtn1 = placed(new QPushButton(u"OK"_qs, this), u"BitBtn1"_qs, {10, 210, 213, 26});
+    : platform::TDialogWindow(u"Выбор рубашки"_s, 195, 84, platform::BorderStyle::Dialog, parent) {
+    setObjectName(u"Formsmena"_s);
+    Bevel1 = platform::named(new platform::TBevel(this, {1, 1, 77, 102}), u"Bevel1"_s);
+    BitBtn1 = placed(new QPushButton(u"OK"_s, this), u"BitBtn1"_s, {10, 210, 213, 26});
     BitBtn1->setDefault(true);
-    BitBtn2 = placed(new QPushButton(u"Отмена"_qs, this), u"BitBtn2"_qs, {241, 210, 213, 26});
+    BitBtn2 = placed(new QPushButton(u"Отмена"_s, this), u"BitBtn2"_s, {241, 210, 213, 26});
 }
 
 platform::TextTable TFormsmena::textTable() {

@@ -5,6 +5,8 @@
 
 #include <QLabel>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QLabel *lettering(QWidget *parent, const QString &name, const QRect &bounds, const QString &text,
@@ -12,7 +14,7 @@ QLabel *lettering(QWidget *parent, const QString &name, const QRect &bounds, con
     auto *label = platform::placed(new QLabel(text, parent), name, bounds);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
-    QFont font(u"Times New Roman"_qs);
+    QFont font(u"Times New Roman"_s);
     font.setBold(true);
     font.setPixelSize(pixelSize);
     label->setFont(font);
@@ -23,20 +25,20 @@ QLabel *lettering(QWidget *parent, const QString &name, const QRect &bounds, con
 } // namespace
 
 TFormVict::TFormVict(QWidget *parent)
-    : platform::TDialogWindow(u" "_qs, 353, 108, platform::BorderStyle::Dialog, parent) {
-    platform::setDesignFont(*this, u"MS Sans Serif"_qs, 8);
+    : platform::TDialogWindow(u" "_s, 353, 108, platform::BorderStyle::Dialog, parent) {
+    platform::setDesignFont(*this, u"MS Sans Serif"_s, 8);
     platform::setBackColor(*this, platform::clSilver);
-    setObjectName(u"FormVict"_qs);
+    setObjectName(u"FormVict"_s);
     using platform::named;
-    Bevel1 = named(new platform::TBevel(this, {4, 4, 345, 101}), u"Bevel1"_qs);
+    Bevel1 = named(new platform::TBevel(this, {4, 4, 345, 101}), u"Bevel1"_s);
     Bevel2 = named(new platform::TBevel(this, {8, 8, 337, 61}, platform::BevelStyle::Raised),
-                   u"Bevel2"_qs);
-    RxLabel1 = lettering(this, u"RxLabel1"_qs, {12, 12, 329, 53}, u"Поздравляю!"_qs, 37);
+                   u"Bevel2"_s);
+    RxLabel1 = lettering(this, u"RxLabel1"_s, {12, 12, 329, 53}, u"Поздравляю!"_s, 37);
     Bevel3 = named(new platform::TBevel(this, {8, 72, 337, 29}, platform::BevelStyle::Raised),
-                   u"Bevel3"_qs);
+                   u"Bevel3"_s);
     Bevel3->hide();
     RxLabel3 =
-        lettering(this, u"RxLabel3"_qs, {8, 72, 337, 29}, u"Ваш результат один из лучших!"_qs, 19);
+        lettering(this, u"RxLabel3"_s, {8, 72, 337, 29}, u"Ваш результат один из лучших!"_s, 19);
 }
 
 platform::TextTable TFormVict::textTable() {

@@ -5,20 +5,22 @@
 
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 TFormwin::TFormwin(QWidget *parent)
-    : platform::TDialogWindow(u"Победители"_qs, 323, 223, platform::BorderStyle::Dialog, parent) {
-    platform::setDesignFont(*this, u"MS Sans Serif"_qs, 8);
+    : platform::TDialogWindow(u"Победители"_s, 323, 223, platform::BorderStyle::Dialog, parent) {
+    platform::setDesignFont(*this, u"MS Sans Serif"_s, 8);
     platform::setBackColor(*this, platform::clSilver);
-    setObjectName(u"Formwin"_qs);
-    Bevel1 = platform::named(new platform::TBevel(this, {4, 4, 313, 193}), u"Bevel1"_qs);
+    setObjectName(u"Formwin"_s);
+    Bevel1 = platform::named(new platform::TBevel(this, {4, 4, 313, 193}), u"Bevel1"_s);
     Panelcapt = platform::named(
         new platform::TCaptionPanel(this, {8, 8, 305, 25}, platform::BevelStyle::Lowered),
-        u"Panelcapt"_qs);
-    Panelcapt->setCaption(u"Победители"_qs);
-    Panelcapt->setToolTip(u"Очистка счета"_qs);
+        u"Panelcapt"_s);
+    Panelcapt->setCaption(u"Победители"_s);
+    Panelcapt->setToolTip(u"Очистка счета"_s);
     platform::setTextColor(*Panelcapt, platform::clMaroon);
     SpeedButton1 =
-        platform::placed(new QPushButton(u"OK"_qs, this), u"SpeedButton1"_qs, {4, 200, 313, 21});
+        platform::placed(new QPushButton(u"OK"_s, this), u"SpeedButton1"_s, {4, 200, 313, 21});
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     platform::setTextColor(*SpeedButton1, platform::clNavy);
 }

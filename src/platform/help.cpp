@@ -6,10 +6,12 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+using namespace Qt::StringLiterals;
+
 namespace platform {
 
 QString helpResource(const QString &file) {
-    return u":/help/"_qs + QFileInfo(file).completeBaseName() + QStringLiteral(".html");
+    return u":/help/"_s + QFileInfo(file).completeBaseName() + QStringLiteral(".html");
 }
 
 void showHelpWindow(const HelpRequest &request) {
@@ -24,7 +26,7 @@ void showHelpWindow(const HelpRequest &request) {
         window->resize(520, 440);
     }
     window->setWindowTitle(request.file);
-    QUrl source = QUrl(u"qrc"_qs + helpResource(request.file));
+    QUrl source = QUrl(u"qrc"_s + helpResource(request.file));
     if (request.command == HelpCommand::Context)
         source.setFragment(QString::number(request.data));
     window->setSource(source);

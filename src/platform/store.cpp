@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace platform {
 
 QString defaultStoreRoot() {
@@ -40,7 +42,7 @@ std::optional<QString> storedText(const QVariant &value) {
 TRegIniFile::TRegIniFile(const QString &keyPath) {
 #ifdef Q_OS_WIN
     settings =
-        std::make_unique<QSettings>(u"HKEY_CURRENT_USER\\"_qs + keyPath, QSettings::NativeFormat);
+        std::make_unique<QSettings>(u"HKEY_CURRENT_USER\\"_s + keyPath, QSettings::NativeFormat);
 #else
     const QStringList parts = keyComponents(keyPath);
     const QString root = storeRoot();
@@ -90,7 +92,7 @@ void TRegIniFile::WriteInteger(const QString &section, const QString &name, qint
 }
 
 void TRegIniFile::WriteBool(const QString &section, const QString &name, bool value) {
-    WriteString(section, name, value ? u"1"_qs : u"0"_qs);
+    WriteString(section, name, value ? u"1"_s : u"0"_s);
 }
 
 QStringList TRegIniFile::sections() const {

@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+using namespace Qt::StringLiterals;
+
 namespace platform {
 
 namespace {
@@ -30,8 +32,8 @@ void StringTable::addFile(const QString &path) {
 const StringTable &StringTable::program() {
     static const StringTable table = [] {
         StringTable loaded;
-        const QDir folder(u":/lang"_qs);
-        for (const QString &name : folder.entryList({u"*.json"_qs}, QDir::Files, QDir::Name))
+        const QDir folder(u":/lang"_s);
+        for (const QString &name : folder.entryList({u"*.json"_s}, QDir::Files, QDir::Name))
             loaded.addFile(folder.filePath(name));
         return loaded;
     }();

@@ -4,6 +4,8 @@
 
 #include "platform/picture.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The card controls carry their number as tag; the table and the window count as tag 0.
@@ -50,7 +52,7 @@ void TForm1::drawFromStock() {
     cardimage[top]->setCursorNumber(0);
     postanowka(top, wasteSlot);
     if (game.stockcount == 0) {
-        if (const QImage *empty = windows.BankForm->picture(u"impusto"_qs))
+        if (const QImage *empty = windows.BankForm->picture(u"impusto"_s))
             ImageNew->setPicture(*empty);
         newgame(0);
     }

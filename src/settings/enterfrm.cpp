@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The longest name the winners table keeps.
@@ -14,24 +16,24 @@ constexpr int maxNameLength = 30;
 } // namespace
 
 TFormEnter::TFormEnter(QWidget *parent)
-    : platform::TDialogWindow(u"Новый игрок"_qs, 234, 83, platform::BorderStyle::ToolWindow,
+    : platform::TDialogWindow(u"Новый игрок"_s, 234, 83, platform::BorderStyle::ToolWindow,
                               parent) {
-    setObjectName(u"FormEnter"_qs);
-    platform::setDesignFont(*this, u"MS Sans Serif"_qs, 8);
-    Bevel1 = platform::named(new platform::TBevel(this, {0, 4, 233, 53}), u"Bevel1"_qs);
+    setObjectName(u"FormEnter"_s);
+    platform::setDesignFont(*this, u"MS Sans Serif"_s, 8);
+    Bevel1 = platform::named(new platform::TBevel(this, {0, 4, 233, 53}), u"Bevel1"_s);
     Panelcapt = platform::named(
         new platform::TCaptionPanel(this, {4, 8, 225, 21}, platform::BevelStyle::Raised),
-        u"Panelcapt"_qs);
-    Panelcapt->setCaption(u"Введите Ваше имя"_qs);
+        u"Panelcapt"_s);
+    Panelcapt->setCaption(u"Введите Ваше имя"_s);
     platform::setTextColor(*Panelcapt, platform::clMaroon);
 
-    Edit1 = platform::placed(new QLineEdit(u"Скромный инкогнито"_qs, this), u"Edit1"_qs,
+    Edit1 = platform::placed(new QLineEdit(u"Скромный инкогнито"_s, this), u"Edit1"_s,
                              {4, 32, 224, 21});
     Edit1->setMaxLength(maxNameLength);
     platform::setBackColor(*Edit1, platform::clSilver);
     platform::setTextColor(*Edit1, platform::clNavy);
 
-    BitBtn1 = platform::placed(new QPushButton(u"OK"_qs, this), u"BitBtn1"_qs, {4, 60, 225, 21});
+    BitBtn1 = platform::placed(new QPushButton(u"OK"_s, this), u"BitBtn1"_s, {4, 60, 225, 21});
     platform::setTextColor(*BitBtn1, platform::clMaroon);
 }
 

@@ -10,6 +10,8 @@
 #include <QStackedWidget>
 #include <QTabBar>
 
+using namespace Qt::StringLiterals;
+
 using platform::named;
 using platform::placed;
 
@@ -22,52 +24,50 @@ const QString errorCaption = QStringLiteral("Error");
 } // namespace
 
 TFormOptions::TFormOptions(QWidget *parent)
-    : platform::TDialogWindow(u"Настройка"_qs, 301, 211, platform::BorderStyle::ToolWindow,
-                              parent) {
-    setObjectName(u"FormOptions"_qs);
-    platform::setDesignFont(*this, u"MS Sans Serif"_qs, 8);
-    Bevel1 = named(new platform::TBevel(this, {4, 4, 293, 177}), u"Bevel1"_qs);
-    Noteopt = placed(new QStackedWidget(this), u"Noteopt"_qs, {8, 8, 285, 153});
+    : platform::TDialogWindow(u"Настройка"_s, 301, 211, platform::BorderStyle::ToolWindow, parent) {
+    setObjectName(u"FormOptions"_s);
+    platform::setDesignFont(*this, u"MS Sans Serif"_s, 8);
+    Bevel1 = named(new platform::TBevel(this, {4, 4, 293, 177}), u"Bevel1"_s);
+    Noteopt = placed(new QStackedWidget(this), u"Noteopt"_s, {8, 8, 285, 153});
     createGamePage();
     createOptPage();
 
-    TabSet1 = placed(new QTabBar(this), u"TabSet1"_qs, {5, 160, 291, 20});
+    TabSet1 = placed(new QTabBar(this), u"TabSet1"_s, {5, 160, 291, 20});
     TabSet1->setShape(QTabBar::RoundedSouth);
     TabSet1->setExpanding(false);
-    TabSet1->addTab(u"Игра"_qs);
-    TabSet1->addTab(u"Параметры"_qs);
+    TabSet1->addTab(u"Игра"_s);
+    TabSet1->addTab(u"Параметры"_s);
 
     BtnUninst =
-        placed(new QPushButton(u"Удалить ссылки"_qs, this), u"BtnUninst"_qs, {164, 188, 133, 21});
+        placed(new QPushButton(u"Удалить ссылки"_s, this), u"BtnUninst"_s, {164, 188, 133, 21});
 }
 
 void TFormOptions::createGamePage() {
-    gamepage = named(new QWidget, u"gamepage"_qs);
+    gamepage = named(new QWidget, u"gamepage"_s);
     Noteopt->addWidget(gamepage);
-    Bevel2 = named(new platform::TBevel(gamepage, {4, 4, 277, 141}), u"Bevel2"_qs);
-    CheckCur = placed(new QCheckBox(u"Менять изображение курсора"_qs, gamepage), u"CheckCur"_qs,
+    Bevel2 = named(new platform::TBevel(gamepage, {4, 4, 277, 141}), u"Bevel2"_s);
+    CheckCur = placed(new QCheckBox(u"Менять изображение курсора"_s, gamepage), u"CheckCur"_s,
                       {16, 12, 257, 17});
-    CheckShowMenu = placed(new QCheckBox(u"Показывать контекстное меню"_qs, gamepage),
-                           u"CheckShowMenu"_qs, {16, 32, 249, 17});
-    CheckShowDialog = placed(new QCheckBox(u"Показывать диалоги"_qs, gamepage),
-                             u"CheckShowDialog"_qs, {16, 54, 257, 13});
-    Checkscore = placed(new QCheckBox(u"Щелчок на поле открывает новую карту"_qs, gamepage),
-                        u"Checkscore"_qs, {16, 72, 257, 17});
-    Bevel4 = named(new platform::TBevel(gamepage, {12, 100, 261, 37}), u"Bevel4"_qs);
-    BitBtn1 = placed(new QPushButton(u"OK"_qs, gamepage), u"BitBtn1"_qs, {18, 106, 80, 25});
+    CheckShowMenu = placed(new QCheckBox(u"Показывать контекстное меню"_s, gamepage),
+                           u"CheckShowMenu"_s, {16, 32, 249, 17});
+    CheckShowDialog = placed(new QCheckBox(u"Показывать диалоги"_s, gamepage), u"CheckShowDialog"_s,
+                             {16, 54, 257, 13});
+    Checkscore = placed(new QCheckBox(u"Щелчок на поле открывает новую карту"_s, gamepage),
+                        u"Checkscore"_s, {16, 72, 257, 17});
+    Bevel4 = named(new platform::TBevel(gamepage, {12, 100, 261, 37}), u"Bevel4"_s);
+    BitBtn1 = placed(new QPushButton(u"OK"_s, gamepage), u"BitBtn1"_s, {18, 106, 80, 25});
     BitBtn1->setDefault(true);
-    BitBtn3 = placed(new QPushButton(u"Отмена"_qs, gamepage), u"BitBtn3"_qs, {102, 106, 80, 25});
-    BitBtn2 = placed(new QPushButton(u"Помощь"_qs, gamepage), u"BitBtn2"_qs, {188, 106, 80, 25});
+    BitBtn3 = placed(new QPushButton(u"Отмена"_s, gamepage), u"BitBtn3"_s, {102, 106, 80, 25});
+    BitBtn2 = placed(new QPushButton(u"Помощь"_s, gamepage), u"BitBtn2"_s, {188, 106, 80, 25});
 }
 
 void TFormOptions::createOptPage() {
-    optpage = named(new QWidget, u"optpage"_qs);
+    optpage = named(new QWidget, u"optpage"_s);
     Noteopt->addWidget(optpage);
     Bevel5 = named(new platform::TBevel(optpage, {4, 4, 277, 141}, platform::BevelStyle::Raised),
-                   u"Bevel5"_qs);
-    BitBtn4 =
-        placed(new QPushButton(u"Сменить язык"_qs, optpage), u"BitBtn4"_qs, {12, 18, 257, 21});
-    BtnDop = placed(new QPushButton(u"Удаление..."_qs, optpage), u"BtnDop"_qs, {12, 50, 257, 21});
+                   u"Bevel5"_s);
+    BitBtn4 = placed(new QPushButton(u"Сменить язык"_s, optpage), u"BitBtn4"_s, {12, 18, 257, 21});
+    BtnDop = placed(new QPushButton(u"Удаление..."_s, optpage), u"BtnDop"_s, {12, 50, 257, 21});
 }
 
 platform::TextTable TFormOptions::textTable() {

@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int columns = 2;
@@ -99,12 +101,12 @@ void TRadioGroup::arrange() {
 }
 
 TFormSelLang::TFormSelLang(QWidget *parent)
-    : platform::TDialogWindow(u"Select Language"_qs, 286, 133, platform::BorderStyle::ToolWindow,
+    : platform::TDialogWindow(u"Select Language"_s, 286, 133, platform::BorderStyle::ToolWindow,
                               parent) {
-    setObjectName(u"FormSelLang"_qs);
-    platform::setDesignFont(*this, u"MS Sans Serif"_qs, 8);
-    Bevel1 = platform::named(new platform::TBevel(this, rect()), u"Bevel1"_qs);
-    Memo1 = platform::placed(new QPlainTextEdit(this), u"Memo1"_qs, {4, 4, 277, 53});
+    setObjectName(u"FormSelLang"_s);
+    platform::setDesignFont(*this, u"MS Sans Serif"_s, 8);
+    Bevel1 = platform::named(new platform::TBevel(this, rect()), u"Bevel1"_s);
+    Memo1 = platform::placed(new QPlainTextEdit(this), u"Memo1"_s, {4, 4, 277, 53});
     Memo1->setReadOnly(true);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -113,8 +115,8 @@ TFormSelLang::TFormSelLang(QWidget *parent)
     face.setColor(QPalette::Base, palette().color(QPalette::Window));
     Memo1->setPalette(face);
     RadioGroup1 =
-        platform::placed(new TRadioGroup(this), u"RadioGroup1"_qs, {4, 56, 277, rowHeights[0]});
-    BtnOK = platform::placed(new QPushButton(u"OK"_qs, this), u"BtnOK"_qs, {4, 104, 277, 21});
+        platform::placed(new TRadioGroup(this), u"RadioGroup1"_s, {4, 56, 277, rowHeights[0]});
+    BtnOK = platform::placed(new QPushButton(u"OK"_s, this), u"BtnOK"_s, {4, 104, 277, 21});
     BtnOK->setDefault(true);
     connect(BtnOK, &QPushButton::clicked, this, [this] { BtnOKClick(); });
     FormCreate();

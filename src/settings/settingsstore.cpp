@@ -8,6 +8,8 @@
 
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString productKey = QStringLiteral("Software\\Halvorix\\Brenmoor");
@@ -34,43 +36,43 @@ std::uint8_t readByte(const platform::TRegIniFile &reg, const QString &name,
 }
 
 void readFormat(const platform::TRegIniFile &reg, TGameState &game) {
-    game.Score = readRanged(reg, u"Score"_qs, 0, 0, 2);
-    game.Cards = readRanged(reg, u"Cards"_qs, 0, 0, 1);
-    game.Deck = readRanged(reg, u"Deck"_qs, 2, 1, 12);
-    game.Time = reg.ReadBool(format, u"Time"_qs, true);
-    game.Cursor = reg.ReadBool(format, u"Cursor"_qs, true);
-    game.SaveScore = reg.ReadBool(format, u"SaveScore"_qs, true);
-    game.NewCards = reg.ReadBool(format, u"NewCards"_qs, true);
-    game.ShowPopUp = reg.ReadBool(format, u"ShowPopUp"_qs, true);
-    game.ShowDialog = reg.ReadBool(format, u"ShowDialog"_qs, true);
-    game.Language = readByte(reg, u"Language"_qs, defaultLanguage);
+    game.Score = readRanged(reg, u"Score"_s, 0, 0, 2);
+    game.Cards = readRanged(reg, u"Cards"_s, 0, 0, 1);
+    game.Deck = readRanged(reg, u"Deck"_s, 2, 1, 12);
+    game.Time = reg.ReadBool(format, u"Time"_s, true);
+    game.Cursor = reg.ReadBool(format, u"Cursor"_s, true);
+    game.SaveScore = reg.ReadBool(format, u"SaveScore"_s, true);
+    game.NewCards = reg.ReadBool(format, u"NewCards"_s, true);
+    game.ShowPopUp = reg.ReadBool(format, u"ShowPopUp"_s, true);
+    game.ShowDialog = reg.ReadBool(format, u"ShowDialog"_s, true);
+    game.Language = readByte(reg, u"Language"_s, defaultLanguage);
 }
 
 QRect readWindow(const platform::TRegIniFile &reg) {
-    const qint32 left = reg.ReadInteger(form, u"Left"_qs, 5);
-    const qint32 top = reg.ReadInteger(form, u"Top"_qs, 20);
-    const qint32 height = reg.ReadInteger(form, u"Height"_qs, defaultWindowHeight);
-    const qint32 width = reg.ReadInteger(form, u"Width"_qs, defaultWindowWidth);
+    const qint32 left = reg.ReadInteger(form, u"Left"_s, 5);
+    const qint32 top = reg.ReadInteger(form, u"Top"_s, 20);
+    const qint32 height = reg.ReadInteger(form, u"Height"_s, defaultWindowHeight);
+    const qint32 width = reg.ReadInteger(form, u"Width"_s, defaultWindowWidth);
     return {left, top, width, height};
 }
 
 void writeFormat(platform::TRegIniFile &reg, const TGameState &game) {
-    reg.WriteInteger(format, u"Score"_qs, game.Score);
-    reg.WriteInteger(format, u"Cards"_qs, game.Cards);
-    reg.WriteInteger(format, u"Deck"_qs, game.Deck);
-    reg.WriteBool(format, u"Time"_qs, game.Time);
-    reg.WriteBool(format, u"Cursor"_qs, game.Cursor);
-    reg.WriteBool(format, u"SaveScore"_qs, game.SaveScore);
-    reg.WriteBool(format, u"NewCards"_qs, game.NewCards);
-    reg.WriteBool(format, u"ShowPopUp"_qs, game.ShowPopUp);
-    reg.WriteBool(format, u"ShowDialog"_qs, game.ShowDialog);
+    reg.WriteInteger(format, u"Score"_s, game.Score);
+    reg.WriteInteger(format, u"Cards"_s, game.Cards);
+    reg.WriteInteger(format, u"Deck"_s, game.Deck);
+    reg.WriteBool(format, u"Time"_s, game.Time);
+    reg.WriteBool(format, u"Cursor"_s, game.Cursor);
+    reg.WriteBool(format, u"SaveScore"_s, game.SaveScore);
+    reg.WriteBool(format, u"NewCards"_s, game.NewCards);
+    reg.WriteBool(format, u"ShowPopUp"_s, game.ShowPopUp);
+    reg.WriteBool(format, u"ShowDialog"_s, game.ShowDialog);
 }
 
 void writeWindow(platform::TRegIniFile &reg, const QRect &window) {
-    reg.WriteInteger(form, u"Left"_qs, window.left());
-    reg.WriteInteger(form, u"Top"_qs, window.top());
-    reg.WriteInteger(form, u"Height"_qs, window.height());
-    reg.WriteInteger(form, u"Width"_qs, window.width());
+    reg.WriteInteger(form, u"Left"_s, window.left());
+    reg.WriteInteger(form, u"Top"_s, window.top());
+    reg.WriteInteger(form, u"Height"_s, window.height());
+    reg.WriteInteger(form, u"Width"_s, window.width());
 }
 
 // Removes the product's key, and the maker's as well when nothing else of the maker is left.
@@ -92,7 +94,7 @@ void loadSettings(TForm1 &window) {
     readFormat(reg, game);
     window.setOuterRect(fitWindowToScreen(readWindow(reg), platform::screenSize()));
     game.iniloaded = true;
-    game.FrstHlp = readByte(reg, u"FrstHlp"_qs, 0);
+    game.FrstHlp = readByte(reg, u"FrstHlp"_s, 0);
     reg.Free();
     if (game.FrstHlp < 2)
         window.changelang();
@@ -110,8 +112,8 @@ void saveSettings(TForm1 &window) {
     writeWindow(reg, window.outerRect());
     if (game.FrstHlp < 2)
         ++game.FrstHlp;
-    reg.WriteInteger(format, u"FrstHlp"_qs, game.FrstHlp);
-    reg.WriteInteger(format, u"Language"_qs, game.Language);
+    reg.WriteInteger(format, u"FrstHlp"_s, game.FrstHlp);
+    reg.WriteInteger(format, u"Language"_s, game.Language);
     reg.Free();
 }
 
@@ -126,7 +128,7 @@ void TForm1::readwriteini(int mode) {
 
 void TForm1::uninstall() {
     const QString question =
-        packString(packtext::removalQuestion) + u"\r\n"_qs + packString(packtext::removalWarning);
+        packString(packtext::removalQuestion) + u"\r\n"_s + packString(packtext::removalWarning);
     if (platform::messageBox(question, packString(packtext::removalCaption),
                              platform::MsgButtons::YesNo, platform::MsgIcon::Question,
                              platform::MsgResult::No) != platform::MsgResult::Yes)

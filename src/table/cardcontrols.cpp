@@ -6,10 +6,12 @@
 #include "platform/panel.h"
 #include "platform/picture.h"
 
+using namespace Qt::StringLiterals;
+
 void TForm1::createcard() {
     if (game.cardscreated)
         return;
-    const QImage *joker = windows.BankForm->picture(u"ImJoker"_qs);
+    const QImage *joker = windows.BankForm->picture(u"ImJoker"_s);
     for (int n = 1; n <= cardCount; ++n) {
         auto *card = new platform::TImage(PanelMain);
         cardimage[n] = card;

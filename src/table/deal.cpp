@@ -9,6 +9,8 @@
 
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 void TForm1::N21Click() {
     newgame(0);
 }
@@ -17,7 +19,7 @@ bool TForm1::confirmNewGame(int mode) {
     if (!game.gameon || !game.ShowDialog || mode != 0 || !game.gamerasked || game.stockcount == 0)
         return true;
     const int penalty = game.stockcount * drawCost;
-    game.msgtext = packString(packtext::newGameQuestion) + u"\n\r"_qs +
+    game.msgtext = packString(packtext::newGameQuestion) + u"\n\r"_s +
                    packString(packtext::penaltyStart) + QString::number(penalty) +
                    packString(packtext::penaltyEnd);
     game.msgcaption = packString(packtext::newGameCaption);

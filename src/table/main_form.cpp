@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The colour the table is painted in.
@@ -46,7 +48,7 @@ QMenu *addMenu(QMenuBar *bar, const QString &name, const QString &title) {
 } // namespace
 
 TForm1::TForm1(platform::TApplication &application) : Application(application) {
-    setObjectName(u"Form1"_qs);
+    setObjectName(u"Form1"_s);
     resize(defaultWindowWidth, defaultWindowHeight);
     createMenus();
     createPopup();
@@ -59,7 +61,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::attachWindows(const TWindows &others) {
     windows = others;
-    if (const QImage *ring = windows.BankForm->picture(u"impusto"_qs))
+    if (const QImage *ring = windows.BankForm->picture(u"impusto"_s))
         ImageNew->setPicture(*ring);
 }
 
@@ -94,34 +96,34 @@ platform::TextTable TForm1::textTable() {
 }
 
 void TForm1::createMenus() {
-    N1 = addMenu(menuBar(), u"N1"_qs, u"&Файл"_qs);
-    menuopt = addItem(N1, u"menuopt"_qs, u"&Настройки"_qs);
-    menudeck = addItem(N1, u"menudeck"_qs, u"&Рубашка"_qs);
-    N8 = addSeparator(N1, u"N8"_qs);
-    N13 = addItem(N1, u"N13"_qs, u"&Помощь"_qs, Qt::Key_F1);
-    N11 = addItem(N1, u"N11"_qs, u"&О программе"_qs, Qt::Key_F12);
-    N2 = addSeparator(N1, u"N2"_qs);
-    N3 = addItem(N1, u"N3"_qs, u"В&ыход"_qs);
+    N1 = addMenu(menuBar(), u"N1"_s, u"&Файл"_s);
+    menuopt = addItem(N1, u"menuopt"_s, u"&Настройки"_s);
+    menudeck = addItem(N1, u"menudeck"_s, u"&Рубашка"_s);
+    N8 = addSeparator(N1, u"N8"_s);
+    N13 = addItem(N1, u"N13"_s, u"&Помощь"_s, Qt::Key_F1);
+    N11 = addItem(N1, u"N11"_s, u"&О программе"_s, Qt::Key_F12);
+    N2 = addSeparator(N1, u"N2"_s);
+    N3 = addItem(N1, u"N3"_s, u"В&ыход"_s);
 
-    N12 = addMenu(menuBar(), u"N12"_qs, u"&Игра"_qs);
-    N21 = addItem(N12, u"N21"_qs, u"&Новая игра"_qs, Qt::Key_F2);
-    N17 = addSeparator(N12, u"N17"_qs);
-    menurozd = addItem(N12, u"menurozd"_qs, u"&Вернуть в колоду"_qs, Qt::Key_F4);
+    N12 = addMenu(menuBar(), u"N12"_s, u"&Игра"_s);
+    N21 = addItem(N12, u"N21"_s, u"&Новая игра"_s, Qt::Key_F2);
+    N17 = addSeparator(N12, u"N17"_s);
+    menurozd = addItem(N12, u"menurozd"_s, u"&Вернуть в колоду"_s, Qt::Key_F4);
     menurozd->setVisible(false);
     menurozd->setEnabled(false);
-    menupause = addItem(N12, u"menupause"_qs, u"&Пауза"_qs, Qt::Key_F5);
+    menupause = addItem(N12, u"menupause"_s, u"&Пауза"_s, Qt::Key_F5);
     menupause->setEnabled(false);
-    N14 = addSeparator(N12, u"N14"_qs);
-    menunewgamer = addItem(N12, u"menunewgamer"_qs, u"Новый игрок"_qs);
-    N20 = addSeparator(N12, u"N20"_qs);
-    menuwinn = addItem(N12, u"menuwinn"_qs, u"Побе&дители"_qs, Qt::Key_F9);
-    menupscore = addSeparator(N12, u"menupscore"_qs);
+    N14 = addSeparator(N12, u"N14"_s);
+    menunewgamer = addItem(N12, u"menunewgamer"_s, u"Новый игрок"_s);
+    N20 = addSeparator(N12, u"N20"_s);
+    menuwinn = addItem(N12, u"menuwinn"_s, u"Побе&дители"_s, Qt::Key_F9);
+    menupscore = addSeparator(N12, u"menupscore"_s);
     menupscore->setVisible(false);
-    menunilscore = addItem(N12, u"menunilscore"_qs, u"&Обнулить счёт"_qs);
+    menunilscore = addItem(N12, u"menunilscore"_s, u"&Обнулить счёт"_s);
     menunilscore->setVisible(false);
 
-    N4 = addMenu(menuBar(), u"N4"_qs, u"Тест"_qs);
-    N131 = addItem(N4, u"N131"_qs, u"Всегда правильно"_qs);
+    N4 = addMenu(menuBar(), u"N4"_s, u"Тест"_s);
+    N131 = addItem(N4, u"N131"_s, u"Всегда правильно"_s);
     N131->setCheckable(true);
 
     connect(menuopt, &QAction::triggered, this, [this] { menuoptClick(); });
@@ -142,11 +144,11 @@ void TForm1::createPopup() {
     // The pop-up's shortcuts only show beside its items: the same keys of the main menu do
     // the work, so the window never sees one key bound twice.
     Popup1 = new QMenu(this);
-    Popup1->setObjectName(u"Popup1"_qs);
-    poppause = addItem(Popup1, u"poppause"_qs, u"&Пауза"_qs, Qt::Key_F5);
+    Popup1->setObjectName(u"Popup1"_s);
+    poppause = addItem(Popup1, u"poppause"_s, u"&Пауза"_s, Qt::Key_F5);
     poppause->setEnabled(false);
-    N15 = addSeparator(Popup1, u"N15"_qs);
-    N9 = addItem(Popup1, u"N9"_qs, u"&Новая игра"_qs, Qt::Key_F2);
+    N15 = addSeparator(Popup1, u"N15"_s);
+    N9 = addItem(Popup1, u"N9"_s, u"&Новая игра"_s, Qt::Key_F2);
     connect(poppause, &QAction::triggered, this, [this] { menupauseClick(); });
     connect(N9, &QAction::triggered, this, [this] { N21Click(); });
     connect(this, &QWidget::customContextMenuRequested, this,
@@ -162,13 +164,13 @@ void TForm1::createTable() {
     connect(client, &platform::TPanel::clicked, this, [this](QObject *s) { PanelMainClick(s); });
 
     PanelMain = new platform::TPanel(client);
-    PanelMain->setObjectName(u"PanelMain"_qs);
+    PanelMain->setObjectName(u"PanelMain"_s);
     PanelMain->setColor(clGreen);
     PanelMain->setGeometry(8, 12, tablePanelWidth, tablePanelHeight);
     connect(PanelMain, &platform::TPanel::clicked, this, [this](QObject *s) { PanelMainClick(s); });
 
     ImageNew = new platform::TImage(PanelMain);
-    ImageNew->setObjectName(u"ImageNew"_qs);
+    ImageNew->setObjectName(u"ImageNew"_s);
     ImageNew->setGeometry(stockPosition.left, stockPosition.top, cardWidth, cardHeight);
     connect(ImageNew, &platform::TImage::clicked, this, [this] { Image2Click(); });
 
@@ -177,11 +179,11 @@ void TForm1::createTable() {
     QFont font = StatusGameBar->font();
     font.setPointSize(8);
     StatusGameBar->setFont(font);
-    StatusGameBar->setObjectName(u"StatusGameBar"_qs);
+    StatusGameBar->setObjectName(u"StatusGameBar"_s);
     setStatusBar(StatusGameBar);
 
     TimerGame = new QTimer(this);
-    TimerGame->setObjectName(u"TimerGame"_qs);
+    TimerGame->setObjectName(u"TimerGame"_s);
     TimerGame->setInterval(1000);
     connect(TimerGame, &QTimer::timeout, this, [this] { TimerGameTimer(); });
 }
@@ -220,7 +222,7 @@ QSize TForm1::clientSize() const {
 }
 
 void TForm1::FormCreate() {
-    game.gamer = u"none"_qs;
+    game.gamer = u"none"_s;
     game.gamerasked = false;
     game.cardscreated = false;
     game.iniloaded = false;
@@ -231,7 +233,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormShow() {
-    const QPixmap hand(u":/cursors/ruka.png"_qs);
+    const QPixmap hand(u":/cursors/ruka.png"_s);
     platform::registerCursor(handCursor, hand.isNull() ? QCursor(Qt::PointingHandCursor)
                                                        : QCursor(hand, 10, 6));
     if (!game.iniloaded)

@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QTabBar>
 
+using namespace Qt::StringLiterals;
+
 QWidget *windowNamed(const QString &name) {
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows)
@@ -43,5 +45,5 @@ QString shownText(const QObject *control) {
     }
     if (const auto *window = qobject_cast<const QWidget *>(control); window && window->isWindow())
         return window->windowTitle();
-    return QStringLiteral("no text shown by ") + (control ? control->objectName() : u"nothing"_qs);
+    return QStringLiteral("no text shown by ") + (control ? control->objectName() : u"nothing"_s);
 }

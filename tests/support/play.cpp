@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 PlayTable::PlayTable(QTime seedTime)
     : program(std::make_unique<TProgram>()), form(program->Form1), game(program->Form1.game) {
     seams.time = seedTime;
@@ -68,10 +70,10 @@ QString permutationBreach(const TGameState &game) {
     for (int n = 1; n <= cardCount; ++n) {
         const TCardRec &card = game.cardrec[n];
         if (card.number < 1 || card.number > cardCount || seen[card.number])
-            return u"1: numbers are no permutation at control %1"_qs.arg(n);
+            return u"1: numbers are no permutation at control %1"_s.arg(n);
         seen[card.number] = true;
         if (card.suit != suitOfNumber(card.number) || card.rank != rankOfNumber(card.number))
-            return u"1: suit or rank off at control %1"_qs.arg(n);
+            return u"1: suit or rank off at control %1"_s.arg(n);
     }
     return {};
 }
@@ -80,7 +82,7 @@ QString stockBreach(const TGameState &game) {
     for (int n = 1; n <= cardCount; ++n) {
         const bool inStock = n > tableCardCount && n <= tableCardCount + game.stockcount;
         if ((game.cardrec[n].state == stateStock) != inStock)
-            return u"2: control %1 and stock %2"_qs.arg(n).arg(game.stockcount);
+            return u"2: control %1 and stock %2"_s.arg(n).arg(game.stockcount);
     }
     return {};
 }
@@ -98,9 +100,9 @@ QString wasteBreach(const TGameState &game) {
     }
     std::sort(entries.begin(), entries.end());
     if (entries != onWaste || std::adjacent_find(entries.begin(), entries.end()) != entries.end())
-        return u"3: waste entries differ from the cards on the waste"_qs;
+        return u"3: waste entries differ from the cards on the waste"_s;
     if (fromStock != stockSize - game.stockcount)
-        return u"3: %1 waste cards from the stock, stock %2"_qs.arg(fromStock).arg(game.stockcount);
+        return u"3: %1 waste cards from the stock, stock %2"_s.arg(fromStock).arg(game.stockcount);
     return {};
 }
 
@@ -109,7 +111,7 @@ QString faceBreach(const TGameState &game) {
         const TCardRec &card = game.cardrec[n];
         const bool up = card.state == stateWaste || card.state == stateFree;
         if (card.faceup != up)
-            return u"4: control %1 state %2 faceup %3"_qs.arg(n).arg(card.state).arg(card.faceup);
+            return u"4: control %1 state %2 faceup %3"_s.arg(n).arg(card.state).arg(card.faceup);
     }
     return {};
 }
@@ -121,7 +123,7 @@ QString freeBreach(const TGameState &game) {
                                            game.cardrec[covers->second].state == stateWaste);
         const bool gone = game.cardrec[n].state == stateWaste;
         if ((game.cardrec[n].state == stateFree) != (uncovered && !gone))
-            return u"5: table card %1 has state %2"_qs.arg(n).arg(game.cardrec[n].state);
+            return u"5: table card %1 has state %2"_s.arg(n).arg(game.cardrec[n].state);
     }
     return {};
 }
@@ -131,7 +133,7 @@ QString topsBreach(const TGameState &game) {
     for (int n = 1; n <= 3; ++n)
         gone += game.cardrec[n].state == stateWaste ? 1 : 0;
     if (gone != game.topsdone)
-        return u"6: topsdone %1, peak tops gone %2"_qs.arg(game.topsdone).arg(gone);
+        return u"6: topsdone %1, peak tops gone %2"_s.arg(game.topsdone).arg(gone);
     return {};
 }
 
