@@ -5,6 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core)
+# Drawing the desktop icons, and building and checking the installed files and the Debian package.
+packages+=(librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian)
 
 missing=()
 for p in "${packages[@]}"; do

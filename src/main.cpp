@@ -9,6 +9,8 @@ int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
     application.setApplicationName(u"Brenmoor"_s);
     application.setOrganizationName(u"Halvorix"_s);
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(BRENMOOR_APP_ID));
     application.setWindowIcon(QIcon(u":/icons/brenmoor.png"_s));
     TProgram program;
     // The help window may outlive the main window; closing the main window still ends the run.
