@@ -3,17 +3,13 @@
 # adds the pictures to <target> under :/pictures, :/icons and :/cursors.
 
 function(brenmoor_artwork_files out_var)
-  set(files)
-  foreach(suit RANGE 1 4)
-    foreach(picno RANGE 2 14)
-      list(APPEND files pictures/Imcard${suit}${picno}.png)
-    endforeach()
-  endforeach()
-  foreach(n RANGE 1 12)
-    list(APPEND files pictures/ImRub${n}.png)
-  endforeach()
+  # The picture store's pictures are the ones its list names; the program reads the same list.
+  set(list_file ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../resources/art/store-pictures.txt)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list_file})
+  file(STRINGS ${list_file} store_names)
+  list(TRANSFORM store_names PREPEND pictures/ OUTPUT_VARIABLE files)
+  list(TRANSFORM files APPEND .png)
   list(APPEND files
-    pictures/ImJoker.png pictures/impusto.png pictures/Imkrest.png
     pictures/about/ImageNameR.png pictures/about/ImageNameE.png
     pictures/about/ImNamR.png pictures/about/ImNamE.png pictures/about/Image1.png
     icons/brenmoor.png cursors/ruka.png)

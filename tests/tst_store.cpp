@@ -226,7 +226,6 @@ void StoreTest::aBooleanIsAnyNumberButZeroOrElseItsDefault() {
     QFETCH(QString, stored);
     QFETCH(bool, defaultValue);
     QFETCH(bool, value);
-    QCOMPARE(platform::readStoredBool(stored, defaultValue), value);
     SeamFixture seams;
     storeProductValue(u"Format"_s, u"Cursor"_s, stored);
     QCOMPARE(platform::TRegIniFile(productKey).ReadBool(u"Format"_s, u"Cursor"_s, defaultValue),

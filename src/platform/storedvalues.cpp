@@ -50,9 +50,4 @@ std::optional<qint32> parseDecimalInteger(const QString &text) {
     return parseStoredInteger(text);
 }
 
-bool readStoredBool(const QString &text, bool defaultValue) {
-    const std::optional<qint32> value = parseStoredInteger(text);
-    return value ? *value != 0 : defaultValue;
-}
-
 } // namespace platform

@@ -12,7 +12,4 @@ std::optional<qint32> parseStoredInteger(const QString &text);
 // A plain decimal number with an optional sign that fits 32 bits, and nothing else.
 std::optional<qint32> parseDecimalInteger(const QString &text);
 
-// A Boolean is read as an integer; every integer other than 0 is true.
-bool readStoredBool(const QString &text, bool defaultValue);
-
 } // namespace platform

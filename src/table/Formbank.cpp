@@ -1,6 +1,7 @@
 #include "table/Formbank.h"
 
 #include <QDir>
+#include <QFile>
 
 TBankForm::TBankForm(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("BankForm"));
@@ -41,14 +42,10 @@ QString TBankForm::faceName(int suit, int picno) {
     return QStringLiteral("Imcard") + QString::number(suit) + QString::number(picno);
 }
 
+// The store holds the pictures its list names, the same list the artwork is drawn from.
 QStringList TBankForm::pictureNames() {
-    QStringList names;
-    for (int suit = 1; suit <= 4; ++suit) {
-        for (int picno = 2; picno <= 14; ++picno)
-            names.append(faceName(suit, picno));
-    }
-    for (int n = 1; n <= 12; ++n)
-        names.append(QStringLiteral("ImRub") + QString::number(n));
-    names.append({QStringLiteral("ImJoker"), QStringLiteral("impusto"), QStringLiteral("Imkrest")});
-    return names;
+    QFile list(QStringLiteral(":/art/store-pictures.txt"));
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(list.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }

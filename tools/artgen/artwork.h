@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 struct Picture {
     QString path;
@@ -19,5 +21,7 @@ QList<Picture> drawAboutPictures();
 QImage drawLogo(int size);
 QImage drawHandCursor();
 
-QList<Picture> allPictures();
+// The picture store's pictures named in `storeNames`, then the about box's, the icon and the
+// cursor; nothing when a store name is none of the known pictures.
+std::optional<QList<Picture>> allPictures(const QStringList &storeNames);
 QImage drawContactSheet(const QList<Picture> &pictures, int scale);

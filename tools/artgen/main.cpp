@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
@@ -63,7 +64,20 @@ int main(int argc, char *argv[]) {
     parser.addOption(scale);
     parser.process(app);
 
-    const QList<Picture> pictures = allPictures();
+    // The one list of the store's pictures, shared with the build and the program.
+    QFile list(QStringLiteral(BRENMOOR_STORE_PICTURES));
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        std::fprintf(stderr, "artgen: cannot read %s\n", BRENMOOR_STORE_PICTURES);
+        return 1;
+    }
+    const QStringList names = QString::fromUtf8(list.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    const std::optional<QList<Picture>> drawn = allPictures(names);
+    if (!drawn) {
+        std::fprintf(stderr, "artgen: %s names a picture that cannot be drawn\n",
+                     BRENMOOR_STORE_PICTURES);
+        return 1;
+    }
+    const QList<Picture> &pictures = *drawn;
     if (parser.isSet(sheet)) {
         const int factor = std::clamp(parser.value(scale).toInt(), 1, 8);
         return writePng(drawContactSheet(pictures, factor), parser.value(sheet)) ? 0 : 1;
