@@ -11,6 +11,7 @@
 #include <QList>
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
 
 // Puts every seam of the platform layer under a test's control for the fixture's lifetime and
 // restores the real ones afterwards: message boxes are answered from a queue and recorded,
@@ -35,6 +36,8 @@ class SeamFixture {
 
     QList<platform::HelpRequest> helps;
     QSize screen{1024, 768};
+    // The part of the screen windows may cover; the whole screen unless a test sets it.
+    std::optional<QRect> workArea;
     QPoint mouse{0, 0};
     QTime time{12, 0, 0};
 
@@ -53,6 +56,8 @@ class SeamFixture {
     decltype(platform::showModal) savedModal;
     decltype(platform::helpRequest) savedHelp;
     decltype(platform::screenSize) savedScreen;
+    decltype(platform::availableArea) savedArea;
+    decltype(platform::windowFrame) savedFrame;
     decltype(platform::mousePos) savedMouse;
     decltype(platform::timeOfDay) savedTime;
     decltype(platform::storeRoot) savedRoot;
