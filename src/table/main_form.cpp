@@ -1,7 +1,9 @@
 #include "table/main_form.h"
 
 #include "platform/application.h"
+#include "platform/bevel.h"
 #include "platform/cursors.h"
+#include "platform/fonts.h"
 #include "platform/messages.h"
 #include "platform/panel.h"
 #include "platform/picture.h"
@@ -178,9 +180,7 @@ void TForm1::createTable() {
 
     StatusGameBar = new platform::TStatusBar(
         {{100, Qt::AlignLeft}, {200, Qt::AlignLeft}, {50, Qt::AlignRight}}, this);
-    QFont font = StatusGameBar->font();
-    font.setPointSize(8);
-    StatusGameBar->setFont(font);
+    platform::setDesignFont(*StatusGameBar, platform::msSansSerif, 8);
     StatusGameBar->setObjectName(u"StatusGameBar"_s);
     setStatusBar(StatusGameBar);
 

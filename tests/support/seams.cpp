@@ -1,5 +1,7 @@
 #include "support/seams.h"
 
+#include "platform/fonts.h"
+
 SeamFixture::SeamFixture()
     : savedXdg(qgetenv("XDG_CONFIG_HOME")), hadXdg(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")),
       savedMessage(platform::showMessage), savedModal(platform::showModal),
@@ -8,6 +10,8 @@ SeamFixture::SeamFixture()
       savedMouse(platform::mousePos), savedTime(platform::timeOfDay),
       savedRoot(platform::storeRoot), savedStrings(platform::loadStr) {
     qputenv("XDG_CONFIG_HOME", root.path().toLocal8Bit());
+    // The windows are lettered as in the game.
+    platform::substituteDesignFonts();
     onModal = [](QDialog &dialog) { dialog.close(); };
     platform::showMessage = [this](const platform::MessageRequest &request) {
         messages << request;

@@ -17,7 +17,9 @@
 // restores the real ones afterwards: message boxes are answered from a queue and recorded,
 // modal dialogs are handed to `onModal`, help requests are recorded, the screen, the mouse and
 // the clock are fixed values, and the settings store lives in a temporary folder (so is
-// XDG_CONFIG_HOME), never in the real user's config.
+// XDG_CONFIG_HOME), never in the real user's config. A test may also set the frame the window
+// manager reports (platform::windowFrame); it is restored afterwards. The windows are lettered
+// with the designed fonts' twins, as in the game.
 class SeamFixture {
   public:
     SeamFixture();
