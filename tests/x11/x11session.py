@@ -266,7 +266,9 @@ def read_store(config_home):
 
 
 def stored_rect(config_home):
-    form = read_store(config_home)["Form"]
+    store = read_store(config_home)
+    check(store.has_section("Form"), "the store holds no window rectangle")
+    form = store["Form"]
     return (int(form["Left"]), int(form["Top"]), int(form["Width"]), int(form["Height"]))
 
 
