@@ -1,7 +1,7 @@
+#include "app/program.h"
 #include "platform/fonts.h"
 #include "support/seams.h"
 #include "support/settings.h"
-#include "table/program.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,6 +20,8 @@
 #include <QTest>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A text that does not fit its control: where, what, and the room it needs and has.
@@ -33,7 +35,7 @@ struct Misfit {
 QString nameOf(const QWidget &widget) {
     const QString name = widget.objectName();
     return QString::fromLatin1(widget.metaObject()->className()) +
-           (name.isEmpty() ? QString() : u" "_qs + name);
+           (name.isEmpty() ? QString() : u" "_s + name);
 }
 
 // The room a text of a line edit has: inside the frame, less the margins the edit keeps.
@@ -100,7 +102,7 @@ class FitChecker {
     }
 
     void checkControl(const QString &window, QWidget &control) {
-        const QString where = language + u": "_qs + window + u" / "_qs + nameOf(control);
+        const QString where = language + u": "_s + window + u" / "_s + nameOf(control);
         const QFontMetrics metrics(control.font());
         if (auto *label = qobject_cast<QLabel *>(&control)) {
             const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
@@ -189,10 +191,10 @@ class TextFitTest : public QObject {
 void TextFitTest::theDesignedFamiliesAreLetteredWithTheirMetricTwins_data() {
     QTest::addColumn<QString>("designed");
     QTest::addColumn<QString>("twin");
-    QTest::newRow("MS Sans Serif") << platform::msSansSerif << u"Liberation Sans"_qs;
-    QTest::newRow("Arial") << platform::arial << u"Liberation Sans"_qs;
-    QTest::newRow("Arial Cyr") << platform::arialCyr << u"Liberation Sans"_qs;
-    QTest::newRow("Times New Roman") << platform::timesNewRoman << u"Liberation Serif"_qs;
+    QTest::newRow("MS Sans Serif") << platform::msSansSerif << u"Liberation Sans"_s;
+    QTest::newRow("Arial") << platform::arial << u"Liberation Sans"_s;
+    QTest::newRow("Arial Cyr") << platform::arialCyr << u"Liberation Sans"_s;
+    QTest::newRow("Times New Roman") << platform::timesNewRoman << u"Liberation Serif"_s;
 }
 
 void TextFitTest::theDesignedFamiliesAreLetteredWithTheirMetricTwins() {

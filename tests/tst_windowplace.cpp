@@ -1,11 +1,13 @@
+#include "app/program.h"
 #include "support/seams.h"
 #include "support/settings.h"
 #include "table/placement.h"
-#include "table/program.h"
 
 #include <QTest>
 #include <QWindow>
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -135,11 +137,11 @@ void WindowPlaceTest::aFrameReportedLateStillPutsTheStoredRectangleBack() {
     QCOMPARE(form.geometry(), clientInOpenboxFrame);
     QCOMPARE(form.outerRect(), stored);
     form.close();
-    QCOMPARE(storedSection(run.seams.storeFile(), u"Form"_qs),
-             (QMap<QString, QString>{{u"Left"_qs, u"20"_qs},
-                                     {u"Top"_qs, u"20"_qs},
-                                     {u"Width"_qs, u"900"_qs},
-                                     {u"Height"_qs, u"600"_qs}}));
+    QCOMPARE(storedSection(run.seams.storeFile(), u"Form"_s),
+             (QMap<QString, QString>{{u"Left"_s, u"20"_s},
+                                     {u"Top"_s, u"20"_s},
+                                     {u"Width"_s, u"900"_s},
+                                     {u"Height"_s, u"600"_s}}));
 }
 
 void WindowPlaceTest::onceThePlaceHoldsThePlayerMayMoveTheWindow() {
