@@ -4,9 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core)
+packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-liberation2)
 # Drawing the desktop icons, and building and checking the installed files and the Debian package.
 packages+=(librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian)
+# Running the game on a private X server with a window manager, driven and photographed.
+packages+=(python3 xvfb openbox xdotool x11-utils imagemagick)
 
 missing=()
 for p in "${packages[@]}"; do

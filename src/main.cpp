@@ -1,4 +1,5 @@
 #include "app/program.h"
+#include "platform/fonts.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -12,6 +13,7 @@ int main(int argc, char *argv[]) {
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(BRENMOOR_APP_ID));
     application.setWindowIcon(QIcon(u":/icons/brenmoor.png"_s));
+    platform::substituteDesignFonts();
     TProgram program;
     // The help window may outlive the main window; closing the main window still ends the run.
     application.setQuitOnLastWindowClosed(false);

@@ -484,7 +484,8 @@ void LanguagesTest::theTextedControlsSitAtTheirDesignedPlaces_data() {
     QTest::newRow("victory lower line") << "FormVict.RxLabel3" << QRect(8, 72, 337, 29);
     QTest::newRow("about for") << "aboutform.Labelfor" << QRect(84, 38, 177, 23);
     QTest::newRow("about version") << "aboutform.Labelver" << QRect(84, 56, 177, 21);
-    QTest::newRow("about new versions") << "aboutform.Labelnewv" << QRect(4, 0, 233, 15);
+    // Wider than designed, across its panel, so that the English text fits.
+    QTest::newRow("about new versions") << "aboutform.Labelnewv" << QRect(4, 0, 257, 15);
     QTest::newRow("about hidden panel") << "aboutform.PanelSecret" << QRect(4, 152, 265, 45);
 }
 

@@ -49,8 +49,9 @@ Taboutform::Taboutform(QWidget *parent)
     PanelSecret = platform::named(
         new platform::TCaptionPanel(this, {4, 152, 265, 45}, platform::BevelStyle::Lowered),
         u"PanelSecret"_s);
+    // Across the whole panel: the English text is wider than the designed 233 pixels.
     Labelnewv =
-        label(PanelSecret, u"Labelnewv"_s, {4, 0, 233, 15},
+        label(PanelSecret, u"Labelnewv"_s, {4, 0, 257, 15},
               u"Новые версии можно взять в Интернете:"_s, arial(12), Qt::AlignLeft | Qt::AlignTop);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/bevel.h"
 
+#include "platform/fonts.h"
+
 namespace platform {
 
 namespace {
@@ -56,7 +58,7 @@ void TCaptionPanel::mouseReleaseEvent(QMouseEvent *event) {
 
 void setDesignFont(QWidget &control, const QString &family, int pointSize) {
     QFont font(family);
-    font.setStyleHint(QFont::SansSerif);
+    font.setStyleHint(family == timesNewRoman ? QFont::Serif : QFont::SansSerif);
     font.setPointSize(pointSize);
     control.setFont(font);
 }

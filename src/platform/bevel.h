@@ -58,7 +58,8 @@ Control *placed(Control *control, const QString &name, const QRect &bounds) {
 // Gives a control its designed text or background colour.
 void setTextColor(QWidget &control, const QColor &color);
 void setBackColor(QWidget &control, const QColor &color);
-// Gives a window or control its designed font; the family falls back to the system's look-alike.
+// Gives a window or control its designed font, one of the families of platform/fonts.h, which
+// are lettered with their metric twins.
 void setDesignFont(QWidget &control, const QString &family, int pointSize);
 
 } // namespace platform

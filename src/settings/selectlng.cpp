@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -111,6 +112,9 @@ TFormSelLang::TFormSelLang(QWidget *parent)
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Each prompt takes two lines at the designed width; only without a margin do all four
+    // lines fit the designed height.
+    Memo1->document()->setDocumentMargin(0);
     QPalette face = Memo1->palette();
     face.setColor(QPalette::Base, palette().color(QPalette::Window));
     Memo1->setPalette(face);

@@ -1,22 +1,26 @@
 #include "table/main_form.h"
 
 #include "platform/application.h"
+#include "platform/bevel.h"
 #include "platform/cursors.h"
+#include "platform/fonts.h"
 #include "platform/messages.h"
 #include "platform/panel.h"
 #include "platform/picture.h"
+#include "platform/screen.h"
 #include "platform/statusbar.h"
 #include "platform/store.h"
 #include "table/Formbank.h"
 #include "table/failures.h"
 #include "table/layout.h"
 #include "table/packtexts.h"
+#include "table/placement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QTimer>
-#include <utility>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -176,9 +180,7 @@ void TForm1::createTable() {
 
     StatusGameBar = new platform::TStatusBar(
         {{100, Qt::AlignLeft}, {200, Qt::AlignLeft}, {50, Qt::AlignRight}}, this);
-    QFont font = StatusGameBar->font();
-    font.setPointSize(8);
-    StatusGameBar->setFont(font);
+    platform::setDesignFont(*StatusGameBar, platform::msSansSerif, 8);
     StatusGameBar->setObjectName(u"StatusGameBar"_s);
     setStatusBar(StatusGameBar);
 
@@ -194,26 +196,27 @@ QColor TForm1::tableColor() const {
 }
 
 QRect TForm1::outerRect() const {
-    return frameGeometry();
+    return outerRectOf(geometry(), platform::windowFrame(*this));
 }
 
 void TForm1::setOuterRect(const QRect &rect) {
-    const QSize frame = frameGeometry().size() - size();
-    move(rect.topLeft());
-    resize(rect.size() - frame);
-    // Until the window manager has framed the window its frame counts as nothing, and the
-    // place is taken for the client area's. Both are put right once the frame is known, or the
-    // window would creep by its frame every run.
-    pendingOuterRect = frame == QSize(0, 0) ? std::optional(rect) : std::nullopt;
+    pendingOuterRect = shrinkToArea(rect, platform::availableArea());
+    setGeometry(placeOuterRect(*pendingOuterRect, platform::windowFrame(*this)).client);
 }
 
+// The window manager frames the window some time after it is shown, reports the frame when it
+// likes and may place the window on its own meanwhile. So the client area is placed again on
+// every event of the window until a plausible frame is known and the window shows exactly
+// there; only then is the place left to the player.
 void TForm1::fitToKnownFrame() {
-    const QSize frame = frameGeometry().size() - size();
-    if (frame == QSize(0, 0))
+    const ClientPlacement placement =
+        placeOuterRect(*pendingOuterRect, platform::windowFrame(*this));
+    if (!placement.settled)
         return;
-    const QRect outer = *std::exchange(pendingOuterRect, std::nullopt);
-    move(outer.topLeft());
-    resize(outer.size() - frame);
+    if (geometry() != placement.client)
+        setGeometry(placement.client);
+    else if (windowHandle() && windowHandle()->isExposed())
+        pendingOuterRect.reset();
 }
 
 QSize TForm1::clientSize() const {

@@ -1,12 +1,17 @@
 #include "support/seams.h"
 
+#include "platform/fonts.h"
+
 SeamFixture::SeamFixture()
     : savedXdg(qgetenv("XDG_CONFIG_HOME")), hadXdg(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")),
       savedMessage(platform::showMessage), savedModal(platform::showModal),
       savedHelp(platform::helpRequest), savedScreen(platform::screenSize),
+      savedArea(platform::availableArea), savedFrame(platform::windowFrame),
       savedMouse(platform::mousePos), savedTime(platform::timeOfDay),
       savedRoot(platform::storeRoot), savedStrings(platform::loadStr) {
     qputenv("XDG_CONFIG_HOME", root.path().toLocal8Bit());
+    // The windows are lettered as in the game.
+    platform::substituteDesignFonts();
     onModal = [](QDialog &dialog) { dialog.close(); };
     platform::showMessage = [this](const platform::MessageRequest &request) {
         messages << request;
@@ -22,6 +27,7 @@ SeamFixture::SeamFixture()
     };
     platform::helpRequest = [this](const platform::HelpRequest &request) { helps << request; };
     platform::screenSize = [this] { return screen; };
+    platform::availableArea = [this] { return workArea.value_or(QRect({0, 0}, screen)); };
     platform::mousePos = [this] { return mouse; };
     platform::timeOfDay = [this] { return time; };
     platform::storeRoot = [this] { return root.path(); };
@@ -35,6 +41,8 @@ SeamFixture::~SeamFixture() {
     platform::showModal = savedModal;
     platform::helpRequest = savedHelp;
     platform::screenSize = savedScreen;
+    platform::availableArea = savedArea;
+    platform::windowFrame = savedFrame;
     platform::mousePos = savedMouse;
     platform::timeOfDay = savedTime;
     platform::storeRoot = savedRoot;

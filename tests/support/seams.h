@@ -11,12 +11,15 @@
 #include <QList>
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
 
 // Puts every seam of the platform layer under a test's control for the fixture's lifetime and
 // restores the real ones afterwards: message boxes are answered from a queue and recorded,
 // modal dialogs are handed to `onModal`, help requests are recorded, the screen, the mouse and
 // the clock are fixed values, and the settings store lives in a temporary folder (so is
-// XDG_CONFIG_HOME), never in the real user's config.
+// XDG_CONFIG_HOME), never in the real user's config. A test may also set the frame the window
+// manager reports (platform::windowFrame); it is restored afterwards. The windows are lettered
+// with the designed fonts' twins, as in the game.
 class SeamFixture {
   public:
     SeamFixture();
@@ -35,6 +38,8 @@ class SeamFixture {
 
     QList<platform::HelpRequest> helps;
     QSize screen{1024, 768};
+    // The part of the screen windows may cover; the whole screen unless a test sets it.
+    std::optional<QRect> workArea;
     QPoint mouse{0, 0};
     QTime time{12, 0, 0};
 
@@ -53,6 +58,8 @@ class SeamFixture {
     decltype(platform::showModal) savedModal;
     decltype(platform::helpRequest) savedHelp;
     decltype(platform::screenSize) savedScreen;
+    decltype(platform::availableArea) savedArea;
+    decltype(platform::windowFrame) savedFrame;
     decltype(platform::mousePos) savedMouse;
     decltype(platform::timeOfDay) savedTime;
     decltype(platform::storeRoot) savedRoot;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// The families the windows are designed in.
+inline const QString msSansSerif = QStringLiteral("MS Sans Serif");
+inline const QString arial = QStringLiteral("Arial");
+inline const QString arialCyr = QStringLiteral("Arial Cyr");
+inline const QString timesNewRoman = QStringLiteral("Times New Roman");
+
+// Letters the designed families with fonts of the same widths that the system ships (the
+// Liberation fonts), so that every text keeps the room it was designed for. Called once at
+// start-up, before the first window is made.
+void substituteDesignFonts();
+
+} // namespace platform
