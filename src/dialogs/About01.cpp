@@ -134,7 +134,13 @@ platform::TextTable Taboutform::textTable() {
                      &QWidget::setWindowTitle),
             textStep(20, packtext::aboutPlatform, Labelfor, &QLabel::setText),
             textStep(21, packtext::aboutVersion, Labelver, &QLabel::setText),
-            textStep(22, packtext::aboutNewVersions, Labelnewv, &QLabel::setText)};
+            {22, packtext::aboutNewVersions, [this](const QString &text) {
+                 // The label grows with its text (the English line is the longer one) and
+                 // never shrinks below its designed width.
+                 Labelnewv->setText(text);
+                 Labelnewv->resize(std::max(Labelnewv->width(), Labelnewv->sizeHint().width()),
+                                   Labelnewv->height());
+             }}};
 }
 
 void Taboutform::setDialogBorder(bool on) {
