@@ -40,6 +40,8 @@ set(BRENMOOR_SCREENSHOT_URL "${BRENMOOR_HOMEPAGE}screenshots/main-window.png" CA
   "Address of the screenshot named in the AppStream description")
 
 target_compile_definitions(brenmoor PRIVATE BRENMOOR_APP_ID="${BRENMOOR_APP_ID}")
+# The about box shows the same web page as the place to get new versions.
+target_compile_definitions(brenmoor_core PUBLIC BRENMOOR_HOMEPAGE="${BRENMOOR_HOMEPAGE}")
 
 set(desktop_dir ${CMAKE_BINARY_DIR}/desktop)
 configure_file(${packaging_dir}/brenmoor.desktop.in ${desktop_dir}/${BRENMOOR_APP_ID}.desktop @ONLY)

@@ -1,10 +1,18 @@
 #include "dialogs/About01.h"
 
+#include "dialogs/Smena.h"
 #include "platform/bevel.h"
+#include "platform/framepanel.h"
+#include "platform/modal.h"
+#include "platform/picture.h"
+#include "platform/screen.h"
 #include "table/main_form.h"
 #include "table/packtexts.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -20,17 +28,46 @@ QLabel *label(QWidget *parent, const QString &name, const QRect &bounds, const Q
     return control;
 }
 
-QFont arial(int pixelSize) {
-    QFont font(u"Arial"_s);
+QFont pixelFont(const QString &family, int pixelSize) {
+    QFont font(family);
+    font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     return font;
 }
+
+QFont arial(int pixelSize) {
+    return pixelFont(u"Arial"_s, pixelSize);
+}
+
+platform::TImage *picture(QWidget *parent, const QString &name, QPoint at) {
+    auto *control = platform::named(new platform::TImage(parent), name);
+    control->move(at);
+    control->setAutoSize(true);
+    control->setPicture(QImage(u":/pictures/about/"_s + name + u".png"_s));
+    return control;
+}
+
+QTimer *timer(QObject *parent, const QString &name, int interval) {
+    auto *control = platform::named(new QTimer(parent), name);
+    control->setInterval(interval);
+    return control;
+}
+
+const QColor clGray(128, 128, 128);
+
+// The about box floats over every window, with or without its dialog border.
+constexpr Qt::WindowFlags dialogBorder = Qt::Dialog | Qt::CustomizeWindowHint |
+                                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                         Qt::WindowStaysOnTopHint;
+constexpr Qt::WindowFlags noBorder =
+    Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
 
 } // namespace
 
 Taboutform::Taboutform(QWidget *parent)
     : platform::TDialogWindow(u"О программе"_s, 275, 188, platform::BorderStyle::Dialog, parent) {
     setObjectName(u"aboutform"_s);
+    setDialogBorder(true);
     platform::setBackColor(*this, platform::clSilver);
     Bevelabout =
         platform::named(new platform::TBevel(this, {0, 0, 273, 145}, platform::BevelStyle::Raised),
@@ -38,21 +75,58 @@ Taboutform::Taboutform(QWidget *parent)
     Panelabout = platform::named(
         new platform::TCaptionPanel(this, {4, 4, 265, 113}, platform::BevelStyle::Lowered),
         u"Panelabout"_s);
+    ImageNameR = picture(Panelabout, u"ImageNameR"_s, {108, 8});
+    ImageNameE = picture(Panelabout, u"ImageNameE"_s, {100, 8});
+    Panel1 =
+        platform::named(new platform::TFramePanel(Panelabout, {8, 8, 73, 73}, 2, 1), u"Panel1"_s);
+    Image1 = platform::placed(new platform::TImage(Panel1), u"Image1"_s, {5, 5, 64, 64});
+    Image1->setStretch(true);
+    Image1->setPicture(QImage(u":/pictures/about/Image1.png"_s));
+    connect(Image1, &platform::TImage::doubleClicked, this, [this] { Image1DblClick(); });
+
     QFont sansSerif(u"MS Sans Serif"_s);
+    sansSerif.setStyleHint(QFont::SansSerif);
     sansSerif.setPointSize(8);
     const auto centred = Qt::AlignHCenter | Qt::AlignTop;
     Labelfor = label(Panelabout, u"Labelfor"_s, {84, 38, 177, 23}, u"Для Windows 95"_s, sansSerif,
                      centred);
     Labelver = label(Panelabout, u"Labelver"_s, {84, 56, 177, 21}, u"Альфа-версия 0.04"_s,
                      arial(12), centred);
+    ImNamR = picture(Panelabout, u"ImNamR"_s, {36, 88});
+    ImNamE = picture(Panelabout, u"ImNamE"_s, {40, 88});
+    ImNamE->hide();
+
+    // Its designed place is where it comes to rest, below the splash's visible area.
+    BitBtn1 = platform::placed(new QPushButton(u"OK"_s, this), u"BitBtn1"_s, {4, 128, 265, 21});
+    BitBtn1->setDefault(true);
+    BitBtn1->setFont(arial(13));
+    platform::setTextColor(*BitBtn1, clGray);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
     PanelSecret = platform::named(
         new platform::TCaptionPanel(this, {4, 152, 265, 45}, platform::BevelStyle::Lowered),
         u"PanelSecret"_s);
+    PanelSecret->setFont(pixelFont(u"Arial Cyr"_s, 13));
     // Across the whole panel: the English text is wider than the designed 233 pixels.
     Labelnewv =
         label(PanelSecret, u"Labelnewv"_s, {4, 0, 257, 15},
               u"Новые версии можно взять в Интернете:"_s, arial(12), Qt::AlignLeft | Qt::AlignTop);
+    Edit1 = platform::placed(new QLineEdit(QStringLiteral(BRENMOOR_HOMEPAGE), PanelSecret),
+                             u"Edit1"_s, {4, 20, 257, 19});
+    Edit1->setReadOnly(true);
+    Edit1->setFrame(false);
+    Edit1->setFont(pixelFont(u"MS Sans Serif"_s, 13));
+    platform::setBackColor(*Edit1, platform::clSilver);
+    platform::setTextColor(*Edit1, Qt::black);
+
+    Timerstop = timer(this, u"Timerstop"_s, 2000);
+    TimerName = timer(this, u"TimerName"_s, 50);
+    Timerbutton = timer(this, u"Timerbutton"_s, 10);
+    Timerflyform = timer(this, u"Timerflyform"_s, 1);
+    connect(Timerstop, &QTimer::timeout, this, [this] { TimerstopTimer(); });
+    connect(TimerName, &QTimer::timeout, this, [this] { TimerNameTimer(); });
+    connect(Timerbutton, &QTimer::timeout, this, [this] { TimerbuttonTimer(); });
+    connect(Timerflyform, &QTimer::timeout, this, [this] { TimerflyformTimer(); });
 }
 
 platform::TextTable Taboutform::textTable() {
@@ -61,11 +135,128 @@ platform::TextTable Taboutform::textTable() {
                      &QWidget::setWindowTitle),
             textStep(20, packtext::aboutPlatform, Labelfor, &QLabel::setText),
             textStep(21, packtext::aboutVersion, Labelver, &QLabel::setText),
-            textStep(22, packtext::aboutNewVersions, Labelnewv, &QLabel::setText)};
+            {22, packtext::aboutNewVersions, [this](const QString &text) {
+                 // The label grows with its text (the English line is the longer one) and
+                 // never shrinks below its designed width.
+                 Labelnewv->setText(text);
+                 Labelnewv->resize(std::max(Labelnewv->width(), Labelnewv->sizeHint().width()),
+                                   Labelnewv->height());
+             }}};
 }
 
-// The start-up splash is joined in with the about box's animation.
-void Taboutform::firstshow(int, int, int, int, int) {}
+void Taboutform::setDialogBorder(bool on) {
+    const Qt::WindowFlags flags = on ? dialogBorder : noBorder;
+    if (windowFlags() == flags)
+        return;
+    changingBorder = true;
+    setWindowFlags(flags);
+    changingBorder = false;
+}
+
+bool Taboutform::hasDialogBorder() const {
+    return !windowFlags().testFlag(Qt::FramelessWindowHint);
+}
+
+void Taboutform::vis(int language) {
+    if (language != 1 && language != 2)
+        return;
+    const bool cyrillic = language == 1;
+    ImageNameR->setVisible(cyrillic);
+    ImNamR->setVisible(cyrillic);
+    ImageNameE->setVisible(!cyrillic);
+    ImNamE->setVisible(!cyrillic);
+}
+
+void Taboutform::firstshow(int language, int, int, int, int) {
+    vis(language);
+    setDialogBorder(false);
+    Bevelabout->setGeometry(Bevelabout->x(), 0, Bevelabout->width(), Panelabout->height() + 8);
+    setClientSize(Bevelabout->width() + 2 * Bevelabout->x(), Bevelabout->height());
+    const QSize screen = platform::screenSize();
+    move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+    // The main window keeps the keyboard: the player may start at once.
+    setAttribute(Qt::WA_ShowWithoutActivating, true);
+    show();
+    Timerstop->start();
+}
+
+void Taboutform::aboutshow(int language, int ownerLeft, int ownerTop, int ownerWidth,
+                           int ownerHeight) {
+    const bool splashUp = isVisible();
+    vis(language);
+    setDialogBorder(true);
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
+    setClientSize(Bevelabout->width() + 2 * Bevelabout->x(),
+                  Panelabout->height() + BitBtn1->height() + 16);
+    Bevelabout->setGeometry(Bevelabout->x(), 4, Bevelabout->width(), Panelabout->height() + 8);
+    Panelabout->move(4, 8);
+    ImageNameR->move(ImageNameR->x(), -4 - ImageNameR->height());
+    ImageNameE->move(ImageNameE->x(), ImageNameR->y());
+    Panel1->setBorderWidth(32);
+    Image1->setGeometry(36, 36, 0, 0);
+    BitBtn1->move(BitBtn1->x(), height() + 1);
+    // A replay in place must not run on with the stages of the opening before it.
+    Timerbutton->stop();
+    Timerflyform->stop();
+    TimerName->start();
+    move(centerwindow({ownerLeft, ownerTop, ownerWidth, ownerHeight}, outerSize(),
+                      platform::screenSize(), 10));
+    if (splashUp) {
+        // The splash becomes the about box where it stands and still closes with its timer.
+        show();
+        return;
+    }
+    platform::showModal(*this);
+}
+
+void Taboutform::TimerstopTimer() {
+    Timerstop->stop();
+    close();
+}
+
+void Taboutform::TimerNameTimer() {
+    ImageNameR->move(ImageNameR->x(), ImageNameR->y() + 1);
+    ImageNameE->move(ImageNameE->x(), ImageNameE->y() + 1);
+    if (Image1->width() <= 62) {
+        Image1->setGeometry(Image1->x() - 1, Image1->y() - 1, Image1->width() + 2,
+                            Image1->height() + 2);
+        Panel1->setBorderWidth(Panel1->borderWidth() - 1);
+    }
+    if (ImageNameR->y() >= 8) {
+        TimerName->stop();
+        Timerbutton->start();
+    }
+}
+
+void Taboutform::TimerbuttonTimer() {
+    BitBtn1->move(BitBtn1->x(), BitBtn1->y() - 1);
+    if (Bevelabout->y() + Bevelabout->height() + 4 > BitBtn1->y())
+        Timerbutton->stop();
+}
+
+void Taboutform::Image1DblClick() {
+    if (hasDialogBorder())
+        Timerflyform->start();
+}
+
+void Taboutform::TimerflyformTimer() {
+    setClientSize(width(), height() + 1);
+    if (height() > Bevelabout->height() + BitBtn1->height() + PanelSecret->height() + 16) {
+        Timerflyform->stop();
+        Edit1->setFocus();
+    }
+}
+
+// Whatever closes or hides the window, no stage runs on unseen.
+void Taboutform::hideEvent(QHideEvent *event) {
+    if (!changingBorder) {
+        Timerstop->stop();
+        TimerName->stop();
+        Timerbutton->stop();
+        Timerflyform->stop();
+    }
+    platform::TDialogWindow::hideEvent(event);
+}
 
 void TForm1::showsplash() {
     const QRect outer = outerRect();
@@ -73,5 +264,8 @@ void TForm1::showsplash() {
                                  outer.height());
 }
 
-// The about box is joined in with its animation.
-void TForm1::N11Click() {}
+void TForm1::N11Click() {
+    const QRect outer = outerRect();
+    windows.aboutform->aboutshow(game.Language, outer.left(), outer.top(), outer.width(),
+                                 outer.height());
+}

@@ -4,27 +4,69 @@
 #include "platform/texttable.h"
 
 class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
 
 namespace platform {
 class TBevel;
 class TCaptionPanel;
+class TFramePanel;
+class TImage;
 } // namespace platform
 
-// The about box, which also serves as the start-up splash.
+// The about box, which also serves as the start-up splash. In the about box the product name
+// slides down into place, the logo grows out of its frame's centre and the OK button rises from
+// below; a double-click on the logo uncovers the panel with the address of the home page.
 class Taboutform : public platform::TDialogWindow {
     Q_OBJECT
   public:
     explicit Taboutform(QWidget *parent = nullptr);
-    void firstshow(int language, int ownerLeft, int ownerTop, int ownerWidth, int ownerHeight);
     platform::TextTable textTable();
+
+    // Shows the borderless splash, centred on the screen, without waiting; it closes itself
+    // after two seconds. The owner's rectangle is not used.
+    void firstshow(int language, int ownerLeft, int ownerTop, int ownerWidth, int ownerHeight);
+    // Lays the about box out from the start of its animation over the owner's rectangle and
+    // shows it modally; a splash still on screen becomes the about box in place instead.
+    void aboutshow(int language, int ownerLeft, int ownerTop, int ownerWidth, int ownerHeight);
+    // Shows the pictures lettered for language 1 (Cyrillic) or 2 (Latin); any other value
+    // changes nothing.
+    void vis(int language);
+
+    void TimerstopTimer();
+    void TimerNameTimer();
+    void TimerbuttonTimer();
+    void TimerflyformTimer();
+    void Image1DblClick();
 
     int HelpContext = 201;
 
+  protected:
+    void hideEvent(QHideEvent *event) override;
+
   private:
+    void setDialogBorder(bool on);
+    bool hasDialogBorder() const;
+
     platform::TBevel *Bevelabout;
     platform::TCaptionPanel *Panelabout;
+    platform::TImage *ImageNameR;
+    platform::TImage *ImageNameE;
+    platform::TFramePanel *Panel1;
+    platform::TImage *Image1;
     QLabel *Labelfor;
     QLabel *Labelver;
+    platform::TImage *ImNamR;
+    platform::TImage *ImNamE;
+    QPushButton *BitBtn1;
     platform::TCaptionPanel *PanelSecret; // below the visible area until uncovered
     QLabel *Labelnewv;
+    QLineEdit *Edit1;
+    QTimer *Timerstop;
+    QTimer *TimerName;
+    QTimer *Timerbutton;
+    QTimer *Timerflyform;
+    // Changing the border hides the window for a moment; that is no closing.
+    bool changingBorder = false;
 };
