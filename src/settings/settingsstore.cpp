@@ -20,6 +20,18 @@ const QString form = QStringLiteral("Form");
 
 constexpr std::uint8_t defaultLanguage = 2;
 
+// Everything the product keeps under its key, the winners table included: when a damaged file is
+// stored clean again, these values are kept and nothing else.
+const platform::KeyLayout productLayout{
+    {format,
+     {u"Score"_qs, u"Cards"_qs, u"Deck"_qs, u"Time"_qs, u"Cursor"_qs, u"SaveScore"_qs,
+      u"NewCards"_qs, u"ShowPopUp"_qs, u"ShowDialog"_qs, u"Language"_qs, u"FrstHlp"_qs}},
+    {form, {u"Left"_qs, u"Top"_qs, u"Height"_qs, u"Width"_qs}},
+    {u"Winners"_qs,
+     {u"Name1"_qs, u"Score1"_qs, u"Name2"_qs, u"Score2"_qs, u"Name3"_qs, u"Score3"_qs, u"Name4"_qs,
+      u"Score4"_qs, u"Name5"_qs, u"Score5"_qs}},
+};
+
 // A stored number outside its range is replaced by its default.
 qint32 readRanged(const platform::TRegIniFile &reg, const QString &name, qint32 defaultValue,
                   qint32 lowest, qint32 highest) {
@@ -46,12 +58,13 @@ void readFormat(const platform::TRegIniFile &reg, TGameState &game) {
     game.Language = readByte(reg, u"Language"_qs, defaultLanguage);
 }
 
-QRect readWindow(const platform::TRegIniFile &reg) {
-    const qint32 left = reg.ReadInteger(form, u"Left"_qs, 5);
-    const qint32 top = reg.ReadInteger(form, u"Top"_qs, 20);
-    const qint32 height = reg.ReadInteger(form, u"Height"_qs, defaultWindowHeight);
-    const qint32 width = reg.ReadInteger(form, u"Width"_qs, defaultWindowWidth);
-    return {left, top, width, height};
+StoredWindow readWindow(const platform::TRegIniFile &reg) {
+    StoredWindow window;
+    window.left = reg.ReadInteger(form, u"Left"_qs, 5);
+    window.top = reg.ReadInteger(form, u"Top"_qs, 20);
+    window.height = reg.ReadInteger(form, u"Height"_qs, defaultWindowHeight);
+    window.width = reg.ReadInteger(form, u"Width"_qs, defaultWindowWidth);
+    return window;
 }
 
 void writeFormat(platform::TRegIniFile &reg, const TGameState &game) {
@@ -88,7 +101,7 @@ void removeProductKey() {
 
 void loadSettings(TForm1 &window) {
     TGameState &game = window.game;
-    platform::TRegIniFile reg(productKey);
+    platform::TRegIniFile reg(productKey, productLayout);
     readFormat(reg, game);
     window.setOuterRect(fitWindowToScreen(readWindow(reg), platform::screenSize()));
     game.iniloaded = true;
@@ -105,7 +118,7 @@ void loadSettings(TForm1 &window) {
 // Throws platform::StoreError when the settings cannot be stored; the old ones then stay.
 void saveSettings(TForm1 &window) {
     TGameState &game = window.game;
-    platform::TRegIniFile reg(productKey);
+    platform::TRegIniFile reg(productKey, productLayout);
     writeFormat(reg, game);
     writeWindow(reg, window.outerRect());
     if (game.FrstHlp < 2)
