@@ -35,6 +35,18 @@ const QList<std::pair<Input, int>> inputMix{
     {Input::TestKeys, 2},   {Input::KeyRelease, 2},     {Input::Pause, 4},
     {Input::NewGameYes, 2}, {Input::NewGameNo, 2},      {Input::Tick, 12}};
 
+// Whether a control shows the back, judged by a grid of points clear of the corner marks: a
+// face differs from a back in most of them, and the soak looks at every stock card each step.
+bool showsBack(const QImage &shown, const QImage &back) {
+    if (shown.size() != back.size())
+        return false;
+    for (int y = 8; y < back.height() - 8; y += 7)
+        for (int x = 8; x < back.width() - 8; x += 7)
+            if (shown.pixel(x, y) != back.pixel(x, y))
+                return false;
+    return true;
+}
+
 struct Before {
     TGameState game;
     int messages;
@@ -223,7 +235,7 @@ class SoakRun {
         for (int n = tableCardCount + 1; n <= tableCardCount + game.stockcount; ++n) {
             const platform::TImage *card = table.form.cardimage[n];
             if (card->pos() != QPoint(250, 250) || game.cardrec[n].faceup ||
-                !showsPicture(card->picture(), *game.backpicture))
+                !showsBack(card->picture(), *game.backpicture))
                 return fail(u"stock card %1 not face down on the stock"_qs.arg(n));
         }
         if (table.form.TimerGame->isActive() != model.clockRuns)
@@ -338,9 +350,10 @@ class TestSoak : public QObject {
 
 void TestSoak::everyHandlerKeepsTheGameStateAndTheScoreSound() {
     std::mt19937 random(20261215);
-    for (int run = 0; run < 30; ++run) {
+    // 100 000 handler calls in all, in runs long enough for scores and clocks to wander.
+    for (int run = 0; run < 50; ++run) {
         SoakRun soak(random, run);
-        for (int step = 0; step < 600; ++step) {
+        for (int step = 0; step < 2000; ++step) {
             soak.step(step);
             if (QTest::currentTestFailed())
                 return;
