@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTest>
 #include <limits>
 #include <memory>
@@ -326,6 +327,9 @@ void SettingsTest::aDamagedStoreStartsWithDefaultsSilentlyAndIsCleanAfterClose_d
     QTest::newRow("huge numbers") << QByteArray(
         "[Format]\nScore=99999999999999999999\nLanguage=4294967298\n"
         "[Form]\nLeft=-99999999999999\nWidth=1e9\n");
+    QTest::newRow("garbage in and beside the sections")
+        << QByteArray("top=1\n[Other]\nKey=1\n[Format]\nJunk=2\n\x01\x02 no equals sign\n"
+                      "[Winners]\nNonsense=3\n");
     QTest::newRow("values of the wrong kind")
         << QByteArray("[Format]\nDeck=@Rect(1 2 3 4)\nCursor=1, 2\nLanguage=@Variant(\\0)\n"
                       "[Form]\nHeight=@ByteArray(x)\n");
@@ -348,6 +352,11 @@ void SettingsTest::aDamagedStoreStartsWithDefaultsSilentlyAndIsCleanAfterClose()
     QVERIFY(storeFileIsClean(seams.storeFile()));
     QCOMPARE(storedSection(seams.storeFile(), u"Format"_qs), defaultFormat);
     QCOMPARE(storedSection(seams.storeFile(), u"Form"_qs), defaultForm);
+    // The clean copy holds the product's own sections and values and nothing of the garbage.
+    QSettings stored(seams.storeFile(), QSettings::IniFormat);
+    QCOMPARE(stored.childKeys(), QStringList());
+    for (const QString &section : stored.childGroups())
+        QVERIFY2(section == u"Format"_qs || section == u"Form"_qs, qPrintable(section));
 }
 
 void SettingsTest::aStoreThatCannotBeWrittenAtCloseSaysSoAndKeepsTheOldFile() {

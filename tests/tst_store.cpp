@@ -42,24 +42,24 @@ QStringList storedValues(const QString &file) {
     return values;
 }
 
-// Lines of random bytes, with section heads of the layout and value lines with names of letters
-// and digits among them, as a file mangled beyond repair might hold.
-QByteArray garbage(qsizetype size) {
+// Lines as a file mangled beyond repair might hold: value lines with names of letters and digits,
+// section heads of the layout and others and, unless every line is to parse, random bytes.
+QByteArray garbage(qsizetype size, bool parses) {
     QRandomGenerator random(20240610);
     const QList<QByteArray> heads{"[Format]", "[winners]", "[Other]", "[Format"};
     QByteArray text;
     text.reserve(size + 200);
     while (text.size() < size) {
-        const quint32 kind = random.bounded(8);
+        const quint32 kind = random.bounded(parses ? 4 : 8);
         if (kind == 0) {
-            text += heads[random.bounded(heads.size())];
+            text += heads[random.bounded(parses ? 3 : 4)];
         } else if (kind < 4) {
             for (int i = random.bounded(1, 12); i > 0; --i)
                 text +=
                     char(random.bounded(2) ? 'a' + random.bounded(26) : '0' + random.bounded(10));
             text += '=';
             for (int i = random.bounded(40); i > 0; --i)
-                text += char(random.bounded(32, 127));
+                text += char('a' + random.bounded(26));
         } else {
             for (int i = random.bounded(80); i > 0; --i)
                 text += char(random.bounded(256));
@@ -107,6 +107,7 @@ class StoreTest : public QObject {
     void aRewrittenStoreKeepsItsPermissions_data();
     void aRewrittenStoreKeepsItsPermissions();
     void aRepairedKeyKeepsItsKnownValuesAndNothingElse();
+    void megabytesOfGarbageLeaveASmallCleanStore_data();
     void megabytesOfGarbageLeaveASmallCleanStore();
 };
 
@@ -491,9 +492,17 @@ void StoreTest::aRepairedKeyKeepsItsKnownValuesAndNothingElse() {
         (QStringList{u"Format/Score=1"_qs, u"Winners/Name1=Ann"_qs, u"Winners/Score1=400"_qs}));
 }
 
+void StoreTest::megabytesOfGarbageLeaveASmallCleanStore_data() {
+    QTest::addColumn<bool>("parses");
+    QTest::newRow("random bytes among the lines") << false;
+    QTest::newRow("every line parses") << true;
+}
+
 void StoreTest::megabytesOfGarbageLeaveASmallCleanStore() {
+    QFETCH(bool, parses);
     SeamFixture seams;
-    writeStoreFile(seams, "[Format]\nDeck=5\n[Winners]\nName1=Ann\n" + garbage(4 << 20));
+    writeStoreFile(seams, "[Format]\nDeck=5\n[Winners]\nName1=Ann\n" + garbage(4 << 20, parses));
+    QCOMPARE(storeFileIsClean(seams.storeFile()), parses);
     {
         platform::TRegIniFile reg(productKey, layout);
         reg.WriteInteger(u"Format"_qs, u"Score"_qs, 1);

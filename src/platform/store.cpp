@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <optional>
 
 namespace platform {
@@ -186,9 +187,24 @@ void TRegIniFile::Free() {
     if (status == QSettings::AccessError)
         throw StoreError("the settings could not be written to " + filePath.toStdString());
     // After a format error the status never turns to an access error, so whether the write
-    // went through is unknown: store a clean copy instead, in one step as well.
-    if (status == QSettings::FormatError && !filePath.isEmpty())
+    // went through is unknown: store a clean copy instead, in one step as well. So for a key
+    // that holds more than its layout: lines that parse are no less garbage for it.
+    if (!filePath.isEmpty() && (status == QSettings::FormatError || holdsUnknownValues(*closed)))
         storeCleanCopy(*closed);
+}
+
+bool TRegIniFile::holdsUnknownValues(const QSettings &source) const {
+    if (layout.isEmpty())
+        return false;
+    for (const QString &key : source.allKeys()) {
+        const qsizetype slash = key.indexOf(u'/');
+        const QString section = key.left(qMax<qsizetype>(slash, 0));
+        const QString name = key.mid(slash + 1);
+        const auto known = std::ranges::find(layout, section, &KnownSection::name);
+        if (known == layout.end() || !known->values.contains(name))
+            return true;
+    }
+    return false;
 }
 
 void TRegIniFile::storeCleanCopy(QSettings &source) const {

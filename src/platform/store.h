@@ -42,7 +42,8 @@ inline std::function<QString()> storeRoot = defaultStoreRoot;
 // the old one or the new one, it keeps its permissions, and a file that is a symbolic link stays
 // one (its target is replaced). A hand-edited file that does not parse is read as far as it goes,
 // and the next store replaces it by a clean one: the values of the given layout that are text,
-// or every named text value when the key has no layout.
+// or every named text value when the key has no layout. A key with a layout is stored clean as
+// well when its file holds anything the layout does not name, in any spelling but its own.
 class TRegIniFile {
   public:
     explicit TRegIniFile(const QString &keyPath, KeyLayout layout = {});
@@ -70,6 +71,7 @@ class TRegIniFile {
 
   private:
     std::optional<QString> storedKey(const QString &section, const QString &name) const;
+    bool holdsUnknownValues(const QSettings &source) const;
     void storeCleanCopy(QSettings &source) const;
 
     QString filePath;   // the key's own values
