@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and then runs the game (`./build.sh run`) or its tests (`./build.sh test`).
+# Sets up, builds and then runs the game (`./build.sh run`), its tests (`./build.sh test`) or its
+# tests under the address and undefined-behaviour sanitizers (`./build.sh sanitize`).
 # Safe to repeat: packages already present are not installed again and the build is incremental.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -21,18 +22,36 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-build=build
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-
 case "${1:-run}" in
 run)
     # Only the game: the tests are built by the test command.
-    cmake --build "$build" -j"$(nproc)" --target brenmoor
-    exec "$build/brenmoor"
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build -j"$(nproc)" --target brenmoor
+    exec build/brenmoor
     ;;
 test)
-    cmake --build "$build" -j"$(nproc)"
-    cd "$build" && exec ctest --output-on-failure -j"$(nproc)"
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build -j"$(nproc)"
+    cd build && exec ctest --output-on-failure -j"$(nproc)"
     ;;
-*) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+sanitize)
+    # The suite once more under AddressSanitizer and UndefinedBehaviorSanitizer, in a build folder
+    # of its own. Any finding ends its test program with an error, undefined behaviour included.
+    # Lightly optimised with line tables only, so that this build stays quick; no benchmarks.
+    sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Sanitize \
+        -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -g1 $sanitizers" \
+        -DCMAKE_EXE_LINKER_FLAGS_SANITIZE="$sanitizers" \
+        -DBRENMOOR_BENCHMARKS=OFF >/dev/null
+    # The picture generator runs during the build with the same flags; what a one-shot tool
+    # leaves to the end of its process is no finding.
+    ASAN_OPTIONS=detect_leaks=0 cmake --build build-asan -j"$(nproc)"
+    # Leaks are reported too; only those that come from system libraries are suppressed.
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
+    export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    # Tests under Xvfb and of the installed game run in the plain build only.
+    cd build-asan && exec ctest --output-on-failure -j"$(nproc)" -LE 'x11|install'
+    ;;
+*) echo "usage: $0 [run|test|sanitize]" >&2; exit 2 ;;
 esac

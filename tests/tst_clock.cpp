@@ -16,6 +16,13 @@ void tick(PlayTable &table, int count) {
         table.form.TimerGameTimer();
 }
 
+// What the game's timer delivers over `count` seconds: a tick each second while it runs.
+void runTimer(PlayTable &table, int count) {
+    for (int i = 0; i < count; ++i)
+        if (table.form.TimerGame->isActive())
+            table.form.TimerGameTimer();
+}
+
 bool everyCardShowsTheBack(const PlayTable &table) {
     const QImage &back = *table.game.backpicture;
     for (int n = 1; n <= cardCount; ++n)
@@ -43,7 +50,7 @@ class TestClock : public QObject {
     void theClockCountsShowsAndCostsAPointEveryTenSecondsByMode_data();
     void theClockCountsShowsAndCostsAPointEveryTenSecondsByMode();
     void theTenSecondCountRunsOnAcrossDeals();
-    void pauseHidesEveryFaceStopsTheClockAndSaysPause();
+    void pauseHidesEveryFaceAndStopsTheClockUntilResumed();
     void f5TwicePausesAndResumesWithTheClockShownAgain_data();
     void f5TwicePausesAndResumesWithTheClockShownAgain();
     void whilePausedAClickOnlyResumes_data();
@@ -93,7 +100,7 @@ void TestClock::theTenSecondCountRunsOnAcrossDeals() {
     QCOMPARE(table.form.StatusGameBar->panelText(0), u"Time = 10"_s);
 }
 
-void TestClock::pauseHidesEveryFaceStopsTheClockAndSaysPause() {
+void TestClock::pauseHidesEveryFaceAndStopsTheClockUntilResumed() {
     PlayTable table;
     table.switchTestModeOn();
     table.newGame();
@@ -108,8 +115,16 @@ void TestClock::pauseHidesEveryFaceStopsTheClockAndSaysPause() {
     QVERIFY(table.form.cardimage[20]->isVisible());
     QVERIFY(!table.form.cardimage[51]->isVisible());
     QCOMPARE(table.form.StatusGameBar->panelText(0), u"Pause"_s);
-    QCOMPARE(table.game.gametime, 3);
     QCOMPARE(invariantBreach(table.game), QString());
+    // Seconds spent paused count for nothing; after resuming the clock goes on from where it was.
+    runTimer(table, 12);
+    QCOMPARE(table.game.gametime, 3);
+    QCOMPARE(table.game.points, -9);
+    table.togglePause();
+    runTimer(table, 7);
+    QCOMPARE(table.game.gametime, 10);
+    QCOMPARE(table.game.points, -10);
+    QCOMPARE(table.form.StatusGameBar->panelText(0), u"Time = 10"_s);
 }
 
 void TestClock::f5TwicePausesAndResumesWithTheClockShownAgain_data() {

@@ -24,6 +24,7 @@ class TestDeal : public QObject {
     void eachRecordGetsThePlaceOfItsKeyInAscendingOrder();
     void twoDealsSeededWithTheSameTimeAreTheSame();
     void aDealLaysOutTableStockAndEmptyWaste();
+    void aDealStacksEveryControlAboveTheSmallerNumbers_data();
     void aDealStacksEveryControlAboveTheSmallerNumbers();
     void aDealShowsBacksOnFaceDownAndFacesOnFaceUpCards();
     void aDealStartsTheClockAndSwitchesTheGameOn();
@@ -143,9 +144,26 @@ void TestDeal::aDealLaysOutTableStockAndEmptyWaste() {
     }
 }
 
+void TestDeal::aDealStacksEveryControlAboveTheSmallerNumbers_data() {
+    QTest::addColumn<QList<int>>("played"); // in the deal before, after one stock card
+    QTest::newRow("first deal") << QList<int>{};
+    QTest::newRow("after a deal with plays") << QList<int>{19, 20, 10, 21, 13};
+}
+
 void TestDeal::aDealStacksEveryControlAboveTheSmallerNumbers() {
+    QFETCH(QList<int>, played);
     PlayTable table;
+    table.game.ShowDialog = false;
+    table.switchTestModeOn();
     table.newGame();
+    if (!played.isEmpty()) {
+        // A played card is raised onto the waste; the next deal must put it back in its place.
+        table.clickStock();
+        for (const int n : played)
+            table.clickCard(n);
+        QCOMPARE(table.game.wastecount, played.size() + 1);
+        table.newGame();
+    }
     QList<int> order;
     for (QObject *child : table.form.PanelMain->children())
         if (auto *card = qobject_cast<platform::TImage *>(child); card && card->tag() > 0)
@@ -153,6 +171,12 @@ void TestDeal::aDealStacksEveryControlAboveTheSmallerNumbers() {
     QCOMPARE(order.size(), cardCount);
     QVERIFY(std::is_sorted(order.begin(), order.end()));
     QCOMPARE(table.form.PanelMain->childAt(260, 260), table.form.cardimage[52]);
+    // Each card of the bottom row shows whole, over the peaks behind it.
+    for (int n = 19; n <= tableCardCount; ++n) {
+        const platform::TImage *card = table.form.cardimage[n];
+        QCOMPARE(table.form.PanelMain->childAt(card->geometry().center()), card);
+        QCOMPARE(table.form.PanelMain->childAt(card->geometry().topLeft() + QPoint(2, 2)), card);
+    }
 }
 
 void TestDeal::aDealShowsBacksOnFaceDownAndFacesOnFaceUpCards() {

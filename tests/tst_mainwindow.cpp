@@ -170,8 +170,11 @@ void MainWindowTest::menuItemsStartWithTheirCaptionShortcutAndState() {
     QFETCH(bool, visible);
     QFETCH(bool, enabled);
     QCOMPARE(action->isVisible(), visible);
-    // A hidden item keeps its shortcut from firing, so it reads as disabled until shown.
+    // A hidden item keeps its shortcut from firing, so it reads as disabled until shown; shown,
+    // it tells its own state.
     QCOMPARE(action->isEnabled(), visible && enabled);
+    action->setVisible(true);
+    QCOMPARE(action->isEnabled(), enabled);
     QCOMPARE(action->isCheckable(), item == "N131");
     QVERIFY(!action->isChecked());
 }
@@ -262,8 +265,12 @@ void MainWindowTest::resizingKeepsTheTablePanelCentred() {
     form.show();
     form.resize(windowSize);
     QCoreApplication::processEvents();
-    const QSize client = form.clientSize();
+    // The client area reaches from below the menu bar to the window's bottom edge, the status
+    // bar included.
+    const QSize client(form.width(), form.height() - form.centralWidget()->y());
+    QCOMPARE(form.clientSize(), client);
     const int status = form.StatusGameBar->height();
+    QVERIFY(status > 0);
     const int top = client.height() < 357 ? 0 : (client.height() - 357 - status) / 2;
     QCOMPARE(form.PanelMain->pos(), QPoint((client.width() - 743) / 2, top));
 }

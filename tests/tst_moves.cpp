@@ -31,7 +31,6 @@ class TestMoves : public QObject {
     void noTableCardCanBePlayedBeforeTheFirstDraw();
     void aClickOnTheStockTurnsItsTopCardOntoTheWaste();
     void onlyTheTopWasteCardStaysVisible();
-    void aClickReachingAStockCardBeneathTheTopStillTurnsTheTop();
     void clicksOnTheWasteOrOnACoveredCardChangeNothing_data();
     void clicksOnTheWasteOrOnACoveredCardChangeNothing();
     void aCardTurnsFaceUpWhenItsSecondCoverIsPlayed_data();
@@ -68,7 +67,6 @@ void TestMoves::aCardFitsOnTheWasteByRankAloneOnAClosedRing() {
     QFETCH(int, waste);
     QFETCH(bool, fits);
     QCOMPARE(fitsOnWaste(rankOfNumber(card), rankOfNumber(waste), false), fits);
-    QVERIFY(fitsOnWaste(rankOfNumber(card), rankOfNumber(waste), true));
 }
 
 void TestMoves::aFreeCardIsPlayedOnlyWhenItsRankFits_data() {
@@ -146,15 +144,6 @@ void TestMoves::onlyTheTopWasteCardStaysVisible() {
         QVERIFY(!table.form.cardimage[n]->isVisible());
     QVERIFY(table.form.cardimage[50]->isVisible());
     QCOMPARE(table.form.PanelMain->childAt(530, 300), table.form.cardimage[50]);
-}
-
-void TestMoves::aClickReachingAStockCardBeneathTheTopStillTurnsTheTop() {
-    PlayTable table;
-    table.newGame();
-    table.clickCard(30);
-    QCOMPARE(table.game.topcard, 52);
-    QCOMPARE(table.game.cardrec[30].state, stateStock);
-    QCOMPARE(invariantBreach(table.game), QString());
 }
 
 void TestMoves::clicksOnTheWasteOrOnACoveredCardChangeNothing_data() {

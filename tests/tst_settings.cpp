@@ -7,10 +7,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTest>
+#include <limits>
 #include <memory>
 
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(StoredWindow)
 
 namespace {
 
@@ -44,8 +48,10 @@ const QMap<QString, QString> defaultFormat{
     {u"NewCards"_s, u"1"_s}, {u"ShowPopUp"_s, u"1"_s}, {u"ShowDialog"_s, u"1"_s},
     {u"FrstHlp"_s, u"1"_s},  {u"Language"_s, u"2"_s}};
 
-const QMap<QString, QString> defaultForm{
-    {u"Left"_s, u"5"_s}, {u"Top"_s, u"20"_s}, {u"Height"_s, u"440"_s}, {u"Width"_s, u"730"_s}};
+const QMap<QString, QString> defaultForm{{u"Left"_s, u"5"_s},
+                                         {u"Top"_s, u"20"_s},
+                                         {u"Height"_s, u"440"_s},
+                                         {u"Width"_s, u"730"_s}};
 
 } // namespace
 
@@ -56,8 +62,12 @@ class SettingsTest : public QObject {
     void aStoredWindowIsBroughtBackOntoTheScreen_data();
     void aStoredWindowIsBroughtBackOntoTheScreen();
     void aTooNarrowStoredWindowOpensAtTheTableWidth();
+    void aWindowStoredAtTheEndsOfThe32BitRangeOpensCentred();
     void storedValuesAreReadByTheirRulesAndWrittenBackAsRead_data();
     void storedValuesAreReadByTheirRulesAndWrittenBackAsRead();
+    void eachBooleanIsReadAndSavedUnderItsOwnName_data();
+    void eachBooleanIsReadAndSavedUnderItsOwnName();
+    void theStoreIsReadAtTheFirstShowingOnly();
     void theLanguageDialogIsOfferedOnTheFirstTwoRunsOnly_data();
     void theLanguageDialogIsOfferedOnTheFirstTwoRunsOnly();
     void aDamagedStoreStartsWithDefaultsSilentlyAndIsCleanAfterClose_data();
@@ -100,49 +110,75 @@ void SettingsTest::anEmptyStoreStartsWithEveryDefaultAndIsFilledAtClose() {
 }
 
 void SettingsTest::aStoredWindowIsBroughtBackOntoTheScreen_data() {
-    QTest::addColumn<QRect>("stored");
+    QTest::addColumn<StoredWindow>("stored");
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<QRect>("fitted");
     const QSize xga(1024, 768);
-    QTest::newRow("defaults stay") << QRect(5, 20, 730, 440) << xga << QRect(5, 20, 730, 440);
+    QTest::newRow("defaults stay")
+        << StoredWindow{5, 20, 730, 440} << xga << QRect(5, 20, 730, 440);
     QTest::newRow("too narrow takes the table width")
-        << QRect(5, 20, 100, 440) << xga << QRect(5, 20, 743, 440);
+        << StoredWindow{5, 20, 100, 440} << xga << QRect(5, 20, 743, 440);
     QTest::newRow("the left edge is judged by the new width")
-        << QRect(-700, 20, 100, 440) << xga << QRect(-700, 20, 743, 440);
-    QTest::newRow("narrowest kept") << QRect(5, 20, 150, 440) << xga << QRect(5, 20, 150, 440);
-    QTest::newRow("just too narrow") << QRect(5, 20, 149, 440) << xga << QRect(5, 20, 743, 440);
-    QTest::newRow("screen wide kept") << QRect(0, 20, 1024, 440) << xga << QRect(0, 20, 1024, 440);
+        << StoredWindow{-700, 20, 100, 440} << xga << QRect(-700, 20, 743, 440);
+    QTest::newRow("narrowest kept")
+        << StoredWindow{5, 20, 150, 440} << xga << QRect(5, 20, 150, 440);
+    QTest::newRow("just too narrow")
+        << StoredWindow{5, 20, 149, 440} << xga << QRect(5, 20, 743, 440);
+    QTest::newRow("screen wide kept")
+        << StoredWindow{0, 20, 1024, 440} << xga << QRect(0, 20, 1024, 440);
     QTest::newRow("wider than the screen")
-        << QRect(5, 20, 1025, 440) << xga << QRect(5, 20, 743, 440);
+        << StoredWindow{5, 20, 1025, 440} << xga << QRect(5, 20, 743, 440);
     QTest::newRow("wider than a screen narrower than the table")
-        << QRect(300, 20, 2000, 440) << QSize(640, 480) << QRect(0, 20, 640, 440);
+        << StoredWindow{300, 20, 2000, 440} << QSize(640, 480) << QRect(0, 20, 640, 440);
     QTest::newRow("too narrow on a screen narrower than the table")
-        << QRect(300, 20, 100, 440) << QSize(640, 480) << QRect(0, 20, 640, 440);
+        << StoredWindow{300, 20, 100, 440} << QSize(640, 480) << QRect(0, 20, 640, 440);
     QTest::newRow("left 1004 stays")
-        << QRect(1004, 20, 730, 440) << xga << QRect(1004, 20, 730, 440);
+        << StoredWindow{1004, 20, 730, 440} << xga << QRect(1004, 20, 730, 440);
     QTest::newRow("left 1005 is centred")
-        << QRect(1005, 20, 730, 440) << xga << QRect(147, 20, 730, 440);
+        << StoredWindow{1005, 20, 730, 440} << xga << QRect(147, 20, 730, 440);
     QTest::newRow("left -710 stays")
-        << QRect(-710, 20, 730, 440) << xga << QRect(-710, 20, 730, 440);
+        << StoredWindow{-710, 20, 730, 440} << xga << QRect(-710, 20, 730, 440);
     QTest::newRow("left -711 is centred")
-        << QRect(-711, 20, 730, 440) << xga << QRect(147, 20, 730, 440);
+        << StoredWindow{-711, 20, 730, 440} << xga << QRect(147, 20, 730, 440);
     QTest::newRow("height 149 falls back")
-        << QRect(5, 20, 730, 149) << xga << QRect(5, 20, 730, 440);
-    QTest::newRow("height 150 stays") << QRect(5, 20, 730, 150) << xga << QRect(5, 20, 730, 150);
+        << StoredWindow{5, 20, 730, 149} << xga << QRect(5, 20, 730, 440);
+    QTest::newRow("height 150 stays")
+        << StoredWindow{5, 20, 730, 150} << xga << QRect(5, 20, 730, 150);
     QTest::newRow("higher than the screen")
-        << QRect(5, 20, 730, 769) << xga << QRect(5, 20, 730, 440);
-    QTest::newRow("top 748 stays") << QRect(5, 748, 730, 440) << xga << QRect(5, 748, 730, 440);
+        << StoredWindow{5, 20, 730, 769} << xga << QRect(5, 20, 730, 440);
+    QTest::newRow("top 748 stays")
+        << StoredWindow{5, 748, 730, 440} << xga << QRect(5, 748, 730, 440);
     QTest::newRow("top 749 is centred")
-        << QRect(5, 749, 730, 440) << xga << QRect(5, 164, 730, 440);
-    QTest::newRow("top -420 stays") << QRect(5, -420, 730, 440) << xga << QRect(5, -420, 730, 440);
+        << StoredWindow{5, 749, 730, 440} << xga << QRect(5, 164, 730, 440);
+    QTest::newRow("top -420 stays")
+        << StoredWindow{5, -420, 730, 440} << xga << QRect(5, -420, 730, 440);
     QTest::newRow("top -421 is centred")
-        << QRect(5, -421, 730, 440) << xga << QRect(5, 164, 730, 440);
+        << StoredWindow{5, -421, 730, 440} << xga << QRect(5, 164, 730, 440);
     QTest::newRow("centring truncates toward zero")
-        << QRect(0, 500, 640, 100) << QSize(640, 301) << QRect(0, -69, 640, 440);
+        << StoredWindow{0, 500, 640, 100} << QSize(640, 301) << QRect(0, -69, 640, 440);
+    // Stored numbers at the ends of the 32-bit range: no far edge may be computed in 32 bits.
+    const qint32 most = std::numeric_limits<qint32>::max();
+    const qint32 least = std::numeric_limits<qint32>::min();
+    QTest::newRow("largest left and width")
+        << StoredWindow{most, 20, most, 440} << xga << QRect(140, 20, 743, 440);
+    QTest::newRow("largest top and height")
+        << StoredWindow{5, most, 730, most} << xga << QRect(5, 164, 730, 440);
+    QTest::newRow("smallest left and width")
+        << StoredWindow{least, 20, least, 440} << xga << QRect(140, 20, 743, 440);
+    QTest::newRow("smallest top and height")
+        << StoredWindow{5, least, 730, least} << xga << QRect(5, 164, 730, 440);
+    QTest::newRow("largest left, fitting width")
+        << StoredWindow{most, 20, 730, 440} << xga << QRect(147, 20, 730, 440);
+    QTest::newRow("smallest left, fitting width")
+        << StoredWindow{least, 20, 730, 440} << xga << QRect(147, 20, 730, 440);
+    QTest::newRow("smallest top, fitting height")
+        << StoredWindow{5, least, 730, 440} << xga << QRect(5, 164, 730, 440);
+    QTest::newRow("all largest on a screen narrower than the table")
+        << StoredWindow{most, most, most, most} << QSize(640, 480) << QRect(0, 20, 640, 440);
 }
 
 void SettingsTest::aStoredWindowIsBroughtBackOntoTheScreen() {
-    QFETCH(QRect, stored);
+    QFETCH(StoredWindow, stored);
     QFETCH(QSize, screen);
     QFETCH(QRect, fitted);
     QCOMPARE(fitWindowToScreen(stored, screen), fitted);
@@ -153,6 +189,14 @@ void SettingsTest::aTooNarrowStoredWindowOpensAtTheTableWidth() {
     writeStoreFile(seams, "[Form]\nLeft=-700\nTop=30\nHeight=500\nWidth=100\n");
     const auto program = startRun();
     QCOMPARE(program->Form1.outerRect(), QRect(-700, 30, 743, 500));
+}
+
+void SettingsTest::aWindowStoredAtTheEndsOfThe32BitRangeOpensCentred() {
+    SeamFixture seams;
+    writeStoreFile(seams, "[Form]\nLeft=2147483647\nTop=-2147483648\nHeight=2147483647\n"
+                          "Width=2147483647\n");
+    const auto program = startRun();
+    QCOMPARE(program->Form1.outerRect(), QRect(140, 164, 743, 440));
 }
 
 void SettingsTest::storedValuesAreReadByTheirRulesAndWrittenBackAsRead_data() {
@@ -211,6 +255,47 @@ void SettingsTest::storedValuesAreReadByTheirRulesAndWrittenBackAsRead() {
     QCOMPARE(storedSection(seams.storeFile(), u"Format"_s).value(name), saved);
 }
 
+void SettingsTest::eachBooleanIsReadAndSavedUnderItsOwnName_data() {
+    QTest::addColumn<QString>("off");
+    for (const char *name : {"Time", "Cursor", "SaveScore", "NewCards", "ShowPopUp", "ShowDialog"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void SettingsTest::eachBooleanIsReadAndSavedUnderItsOwnName() {
+    QFETCH(QString, off);
+    const QStringList names{u"Time"_s,     u"Cursor"_s,    u"SaveScore"_s,
+                            u"NewCards"_s, u"ShowPopUp"_s, u"ShowDialog"_s};
+    // One Boolean off and the others on: a value read or written under another's name shows.
+    QByteArray store("[Format]\nFrstHlp=2\n");
+    for (const QString &name : names)
+        store += (name + (name == off ? u"=0\n"_s : u"=1\n"_s)).toUtf8();
+    SeamFixture seams;
+    writeStoreFile(seams, store);
+    const auto program = startRun();
+    for (const QString &name : names)
+        QVERIFY2(setting(program->Form1.game, name) == (name == off ? 0 : 1), qPrintable(name));
+    program->Form1.close();
+    const QMap<QString, QString> saved = storedSection(seams.storeFile(), u"Format"_s);
+    for (const QString &name : names)
+        QVERIFY2(saved.value(name) == (name == off ? u"0"_s : u"1"_s), qPrintable(name));
+}
+
+void SettingsTest::theStoreIsReadAtTheFirstShowingOnly() {
+    SeamFixture seams;
+    writeStoreFile(seams, "[Format]\nDeck=3\nFrstHlp=0\n");
+    const auto program = startRun();
+    TForm1 &form = program->Form1;
+    QCOMPARE(form.game.Deck, 3);
+    QCOMPARE(seams.modalShown.count(u"TFormSelLang"_s), 1);
+    // The card-back chooser changes the back in memory; the store on disk changes as well.
+    form.game.Deck = 7;
+    writeStoreFile(seams, "[Format]\nDeck=9\nFrstHlp=0\n");
+    form.hide();
+    form.show();
+    QCOMPARE(form.game.Deck, 7);
+    QCOMPARE(seams.modalShown.count(u"TFormSelLang"_s), 1);
+}
+
 void SettingsTest::theLanguageDialogIsOfferedOnTheFirstTwoRunsOnly_data() {
     QTest::addColumn<QByteArray>("store");
     QTest::addColumn<bool>("offered");
@@ -239,11 +324,14 @@ void SettingsTest::aDamagedStoreStartsWithDefaultsSilentlyAndIsCleanAfterClose_d
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("empty file") << QByteArray();
     QTest::newRow("garbage lines") << QByteArray("]]]\nnonsense\n[Format]\nScore\n[Form\n");
-    QTest::newRow("binary bytes") << QByteArray(
-        "\x00\xff\xfe[Format]\x00\nDeck=\x80\x81\nLanguage=\xc3\n", 37);
+    QTest::newRow("binary bytes") << literalBytes(
+        "\x00\xff\xfe[Format]\x00\nDeck=\x80\x81\nLanguage=\xc3\n");
     QTest::newRow("huge numbers") << QByteArray(
         "[Format]\nScore=99999999999999999999\nLanguage=4294967298\n"
         "[Form]\nLeft=-99999999999999\nWidth=1e9\n");
+    QTest::newRow("garbage in and beside the sections")
+        << QByteArray("top=1\n[Other]\nKey=1\n[Format]\nJunk=2\n\x01\x02 no equals sign\n"
+                      "[Winners]\nNonsense=3\n");
     QTest::newRow("values of the wrong kind")
         << QByteArray("[Format]\nDeck=@Rect(1 2 3 4)\nCursor=1, 2\nLanguage=@Variant(\\0)\n"
                       "[Form]\nHeight=@ByteArray(x)\n");
@@ -266,6 +354,11 @@ void SettingsTest::aDamagedStoreStartsWithDefaultsSilentlyAndIsCleanAfterClose()
     QVERIFY(storeFileIsClean(seams.storeFile()));
     QCOMPARE(storedSection(seams.storeFile(), u"Format"_s), defaultFormat);
     QCOMPARE(storedSection(seams.storeFile(), u"Form"_s), defaultForm);
+    // The clean copy holds the product's own sections and values and nothing of the garbage.
+    QSettings stored(seams.storeFile(), QSettings::IniFormat);
+    QCOMPARE(stored.childKeys(), QStringList());
+    for (const QString &section : stored.childGroups())
+        QVERIFY2(section == u"Format"_s || section == u"Form"_s, qPrintable(section));
 }
 
 void SettingsTest::aStoreThatCannotBeWrittenAtCloseSaysSoAndKeepsTheOldFile() {

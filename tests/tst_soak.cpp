@@ -1,7 +1,6 @@
-#include "play/moverule.h"
-#include "play/scoretext.h"
 #include "support/play.h"
 
+#include "platform/panel.h"
 #include "platform/picture.h"
 #include "platform/statusbar.h"
 
@@ -38,9 +37,85 @@ const QList<std::pair<Input, int>> inputMix{
     {Input::TestKeys, 2},   {Input::KeyRelease, 2},     {Input::Pause, 4},
     {Input::NewGameYes, 2}, {Input::NewGameNo, 2},      {Input::Tick, 12}};
 
+// Whether a control shows the back, judged by a grid of points clear of the corner marks: a
+// face differs from a back in most of them, and the soak looks at every stock card each step.
+bool showsBack(const QImage &shown, const QImage &back) {
+    if (shown.size() != back.size())
+        return false;
+    for (int y = 8; y < back.height() - 8; y += 7)
+        for (int x = 8; x < back.width() - 8; x += 7)
+            if (shown.pixel(x, y) != back.pixel(x, y))
+                return false;
+    return true;
+}
+
 struct Before {
     TGameState game;
     int messages;
+};
+
+// The soak's own account of the rules, written from the rules and not from the code under test:
+// which card goes on which, what a play earns, what the score panel says and when the clock
+// runs. The game is checked against it after every handler.
+struct Model {
+    int points = 0;
+    int chain = 1;    // what the next play earns
+    int gametime = 0; // seconds counted
+    int tensec = 0;   // seconds since the clock last took a point
+    bool clockRuns = false;
+    bool paused = false;
+
+    // Ranks 1 (two) to 13 (ace) lie on a closed ring: ace is next to king and to two.
+    static bool neighbours(int rank, int other) {
+        const int apart = (rank - other + 13) % 13;
+        return apart == 1 || apart == 12;
+    }
+
+    static QString scorePanel(int mode, int points) {
+        if (mode == 0)
+            return u"$ "_s + QString::number(points);
+        if (mode == 1)
+            return QString::number(points);
+        return QString(); // no score: the panel is never written
+    }
+
+    void deal(bool saveScore) {
+        chain = 1;
+        clockRuns = true;
+        if (!saveScore) {
+            points = 0;
+            gametime = 0;
+        }
+    }
+
+    void draw() {
+        points -= 5;
+        chain = 1;
+    }
+
+    // A card played onto the waste; the peak tops earn 10, 20 and 30 on top.
+    void play(bool peakTop, int topsBefore) {
+        points += chain;
+        ++chain;
+        if (peakTop)
+            points += 10 * (topsBefore + 1);
+    }
+
+    // One second of the timer, delivered only while it runs; standard mode counts nothing.
+    void second(int mode) {
+        if (!clockRuns || mode == 1)
+            return;
+        ++gametime;
+        if (++tensec == 10) {
+            tensec = 0;
+            --points;
+        }
+    }
+
+    void pause(bool on) {
+        paused = on;
+        clockRuns = !on;
+    }
 };
 
 // One soak run: a fresh window with its own settings, driven by a seeded mix of every input,
@@ -52,17 +127,19 @@ class SoakRun {
         table.game.SaveScore = pick(2) == 1;
         table.game.ShowDialog = pick(2) == 1;
         table.newGame();
+        model.deal(table.game.SaveScore);
     }
 
     void step(int index) {
         table.seams.time = QTime(0, 0).addMSecs(pick(86400000));
-        const Input input = nextInput();
+        Input input = nextInput();
         const Before before{table.game, int(table.seams.messages.size())};
         const int target = apply(input);
         where =
             u"run %1 step %2 input %3 target %4"_s.arg(run).arg(index).arg(int(input)).arg(target);
-        checkState();
         checkScore(input, target, before);
+        if (!QTest::currentTestFailed())
+            checkState();
     }
 
   private:
@@ -89,18 +166,26 @@ class SoakRun {
         return free.isEmpty() ? 1 + pick(cardCount) : free[pick(int(free.size()))];
     }
 
-    int apply(Input input) {
+    // Clicks where card control n shows, and tells what the click reached: a card control by
+    // its number, or the bare table.
+    int clickCard(int n, Input &input) {
+        const QPoint spot = table.spotOf(table.form.cardimage[n]);
+        const auto *hit = qobject_cast<platform::TImage *>(table.form.PanelMain->childAt(spot));
+        table.clickAt(spot);
+        if (hit && hit->tag() > 0)
+            return hit->tag();
+        input = Input::Table;
+        return 0;
+    }
+
+    int apply(Input &input) {
         const Qt::KeyboardModifiers all = Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier;
         switch (input) {
         case Input::Stock:
-            table.clickStock();
-            return table.topStockControl();
+            return clickCard(table.topStockControl(), input);
         case Input::Card:
-        case Input::FreeCard: {
-            const int n = input == Input::Card ? 1 + pick(cardCount) : freeCard();
-            table.clickCard(n);
-            return n;
-        }
+        case Input::FreeCard:
+            return clickCard(input == Input::Card ? 1 + pick(cardCount) : freeCard(), input);
         case Input::Table:
             table.clickTable();
             return 0;
@@ -126,7 +211,9 @@ class SoakRun {
             table.seams.answers.clear();
             return 0;
         case Input::Tick:
-            if (table.form.TimerGame->isActive())
+            // The timer delivers its tick only while it runs, and by the clock rule it runs
+            // from the first deal on, except while paused.
+            if (model.clockRuns)
                 table.form.TimerGameTimer();
             return 0;
         }
@@ -143,10 +230,25 @@ class SoakRun {
         for (int i = 1; i <= game.wastecount; ++i)
             if (table.form.cardimage[game.waste[i]]->isVisible() != (i == game.wastecount))
                 return fail(u"waste entry %1 shown wrongly"_s.arg(i));
+        if (game.wastecount > 0 && game.topcard != game.waste[game.wastecount])
+            return fail(u"top card %1, last waste entry %2"_s.arg(game.topcard)
+                            .arg(game.waste[game.wastecount]));
+        // The stock lies face down on its slot, at 250, 250 of the table.
+        for (int n = tableCardCount + 1; n <= tableCardCount + game.stockcount; ++n) {
+            const platform::TImage *card = table.form.cardimage[n];
+            if (card->pos() != QPoint(250, 250) || game.cardrec[n].faceup ||
+                !showsBack(card->picture(), *game.backpicture))
+                return fail(u"stock card %1 not face down on the stock"_s.arg(n));
+        }
+        if (table.form.TimerGame->isActive() != model.clockRuns)
+            return fail(u"the clock runs %1, expected %2"_s.arg(table.form.TimerGame->isActive())
+                            .arg(model.clockRuns));
+        if (game.gametime != model.gametime)
+            return fail(u"game time %1, expected %2"_s.arg(game.gametime).arg(model.gametime));
         const QString score = table.form.StatusGameBar->panelText(2);
-        const QString expected = scoreText(game.Score, game.points).value_or(QString());
+        const QString expected = Model::scorePanel(game.Score, model.points);
         if (score != expected)
-            return fail(u"score panel %1, points %2"_s.arg(score).arg(game.points));
+            return fail(u"score panel %1, expected %2"_s.arg(score, expected));
     }
 
     bool dealtAgain(const Before &before) const {
@@ -157,66 +259,85 @@ class SoakRun {
                !std::ranges::equal(game.cardrec, before.game.cardrec, {}, number, number);
     }
 
-    // The points a click should have brought, from what the click did to the cards.
-    int clickGain(Input input, int target, const Before &before, bool &fresh) {
+    // What a click should have done, by the model: drawn, played or nothing. Returns whether
+    // it dealt anew.
+    bool modelClick(Input input, int target, const Before &before) {
         const TGameState &was = before.game;
         const TGameState &game = table.game;
-        const bool drawing = input == Input::Stock || input == Input::Table ||
+        const bool drawing = input == Input::Table ||
                              (target > tableCardCount && was.cardrec[target].state == stateStock);
         if (drawing) {
-            fresh = was.stockcount == 1;
-            const bool drew = fresh || game.stockcount == was.stockcount - 1;
-            if (!drew)
+            const bool fresh = was.stockcount == 1;
+            if (!fresh && game.stockcount != was.stockcount - 1)
                 fail(u"the stock was not drawn from"_s);
-            return -5;
+            model.draw();
+            return fresh;
         }
         if (target < 1 || target > tableCardCount || was.cardrec[target].state != stateFree ||
             was.stockcount == stockSize)
-            return 0;
-        const bool legal =
-            fitsOnWaste(was.cardrec[target].rank, was.cardrec[was.topcard].rank, was.alwaysright);
-        fresh = legal && target <= 3 && was.topsdone == 2;
+            return false;
+        const bool legal = was.alwaysright || Model::neighbours(was.cardrec[target].rank,
+                                                                was.cardrec[was.topcard].rank);
+        const bool fresh = legal && target <= 3 && was.topsdone == 2;
         const bool played = fresh || game.cardrec[target].state == stateWaste;
         if (played != legal)
             fail(u"card %1 played %2, legal %3"_s.arg(target).arg(played).arg(legal));
-        if (!legal)
-            return 0;
-        return was.chain + (target <= 3 ? 10 * (was.topsdone + 1) : 0);
+        if (legal)
+            model.play(target <= 3, was.topsdone);
+        return fresh;
     }
 
     void checkScore(Input input, int target, const Before &before) {
         const TGameState &was = before.game;
         const TGameState &game = table.game;
-        int gain = 0;
         bool fresh = false;
         const bool click = input == Input::Stock || input == Input::Card ||
                            input == Input::FreeCard || (input == Input::Table && was.NewCards);
-        if (click && was.paused) {
+        if (click && model.paused) {
             if (game.paused || game.stockcount != was.stockcount)
                 fail(u"a click while paused did more than resume"_s);
+            model.pause(false);
         } else if (click && input == Input::Table && was.stockcount == 0) {
             fresh = true;
         } else if (click) {
-            gain = clickGain(input, target, before, fresh);
-        } else if (input == Input::Tick && was.Score != 1 && table.form.TimerGame->isActive()) {
-            gain = was.tensec == 9 ? -1 : 0;
+            fresh = modelClick(input, target, before);
+        } else if (input == Input::Tick) {
+            model.second(was.Score);
+        } else if (input == Input::Pause) {
+            // The pause items are enabled only while a deal is running.
+            if (was.gameon)
+                model.pause(!model.paused);
         } else if (input == Input::NewGameYes || input == Input::NewGameNo) {
             const bool asked = was.gameon && was.ShowDialog && was.stockcount > 0;
             if (table.seams.messages.size() != before.messages + (asked ? 1 : 0))
                 fail(u"the question was asked wrongly"_s);
             fresh = !asked || input == Input::NewGameYes;
-            gain = asked && fresh ? -5 * was.stockcount : 0;
+            if (asked && fresh)
+                model.points -= 5 * was.stockcount;
         }
         if (fresh != dealtAgain(before))
             fail(u"a new deal %1 expected"_s.arg(fresh ? u"was"_s : u"was not"_s));
-        const int expected = fresh && !game.SaveScore ? 0 : was.points + gain;
-        if (game.points != expected)
-            fail(u"points %1, expected %2"_s.arg(game.points).arg(expected));
+        if (fresh)
+            model.deal(game.SaveScore);
+        if (game.paused != model.paused)
+            fail(u"paused %1, expected %2"_s.arg(game.paused).arg(model.paused));
+        if (game.points != model.points)
+            fail(u"points %1, expected %2"_s.arg(game.points).arg(model.points));
+        if (game.gametime != model.gametime)
+            fail(u"game time %1, expected %2"_s.arg(game.gametime).arg(model.gametime));
+        if (QTest::currentTestFailed())
+            return;
+        // The panel shows the model's score after the handler, whatever it did.
+        const QString expected = Model::scorePanel(game.Score, model.points);
+        if (table.form.StatusGameBar->panelText(2) != expected)
+            fail(u"score panel %1, expected %2"_s.arg(table.form.StatusGameBar->panelText(2),
+                                                       expected));
     }
 
     std::mt19937 &random;
     int run;
     PlayTable table;
+    Model model;
     QString where;
 };
 
@@ -231,9 +352,10 @@ class TestSoak : public QObject {
 
 void TestSoak::everyHandlerKeepsTheGameStateAndTheScoreSound() {
     std::mt19937 random(20261215);
-    for (int run = 0; run < 30; ++run) {
+    // 100 000 handler calls in all, in runs long enough for scores and clocks to wander.
+    for (int run = 0; run < 50; ++run) {
         SoakRun soak(random, run);
-        for (int step = 0; step < 600; ++step) {
+        for (int step = 0; step < 2000; ++step) {
             soak.step(step);
             if (QTest::currentTestFailed())
                 return;

@@ -5,8 +5,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSettings>
 #include <QTest>
 #include <optional>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -21,10 +24,56 @@ QString makerFolder(const SeamFixture &seams) {
     return seams.storeRoot() + u"/Halvorix"_s;
 }
 
+// A key that knows two sections, as the product's key knows its own.
+const platform::KeyLayout layout{{u"Format"_s, {u"Deck"_s, u"Score"_s}},
+                                 {u"Winners"_s, {u"Name1"_s, u"Score1"_s}}};
+
 void storeProductValue(const QString &section, const QString &name, const QString &value) {
     platform::TRegIniFile reg(productKey);
     reg.WriteString(section, name, value);
     reg.Free();
+}
+
+// Every value of a store file as "section/name=text", sorted, read afresh.
+QStringList storedValues(const QString &file) {
+    QSettings settings(file, QSettings::IniFormat);
+    QStringList values;
+    for (const QString &key : settings.allKeys())
+        values << key + u'=' + settings.value(key).toString();
+    values.sort();
+    return values;
+}
+
+// Lines as a file mangled beyond repair might hold: value lines with names of letters and digits,
+// section heads of the layout and others and, unless every line is to parse, random bytes.
+QByteArray garbage(qsizetype size, bool parses) {
+    QRandomGenerator random(20240610);
+    const QList<QByteArray> heads{"[Format]", "[winners]", "[Other]", "[Format"};
+    QByteArray text;
+    text.reserve(size + 200);
+    while (text.size() < size) {
+        const quint32 kind = random.bounded(parses ? 4 : 8);
+        if (kind == 0) {
+            text += heads[random.bounded(parses ? 3 : 4)];
+        } else if (kind < 4) {
+            for (int i = random.bounded(1, 12); i > 0; --i)
+                text +=
+                    char(random.bounded(2) ? 'a' + random.bounded(26) : '0' + random.bounded(10));
+            text += '=';
+            for (int i = random.bounded(40); i > 0; --i)
+                text += char('a' + random.bounded(26));
+        } else {
+            for (int i = random.bounded(80); i > 0; --i)
+                text += char(random.bounded(256));
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+mode_t fileMode(const QString &file) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(file).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
 }
 
 } // namespace
@@ -51,6 +100,17 @@ class StoreTest : public QObject {
     void aStoreThatCannotBeWrittenRaisesAndLeavesTheOldFile_data();
     void aStoreThatCannotBeWrittenRaisesAndLeavesTheOldFile();
     void aSubkeyThatCannotBeErasedRaises();
+    void namesAreReadWithoutRegardToCase_data();
+    void namesAreReadWithoutRegardToCase();
+    void aWriteLeavesEachNameOnceInItsGivenSpelling();
+    void erasingASectionErasesItInEverySpelling();
+    void aSaveThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink_data();
+    void aSaveThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink();
+    void aRewrittenStoreKeepsItsPermissions_data();
+    void aRewrittenStoreKeepsItsPermissions();
+    void aRepairedKeyKeepsItsKnownValuesAndNothingElse();
+    void megabytesOfGarbageLeaveASmallCleanStore_data();
+    void megabytesOfGarbageLeaveASmallCleanStore();
 };
 
 void StoreTest::textIntegersAndBooleansComeBackAsWritten_data() {
@@ -239,9 +299,8 @@ void StoreTest::aDamagedFileReadsAsFarAsItGoesAndIsStoredCleanNextTime_data() {
     QTest::newRow("garbage lines")
         << QByteArray("garbage\n[Format]\nDeck=5\nno equals sign\n") << 5;
     QTest::newRow("unclosed section") << QByteArray("[Format\nDeck=5\n[Winners]\nName1=Ann\n") << 5;
-    QTest::newRow("binary bytes") << QByteArray("[Format]\nDeck=\x01\xff\xfe\x00\x7f\n"
-                                                "\x00\x00\xc3\x28=\x80\n",
-                                                34)
+    QTest::newRow("binary bytes") << literalBytes("[Format]\nDeck=\x01\xff\xfe\x00\x7f\n"
+                                                  "\x00\x00\xc3\x28=\x80\n")
                                   << 2;
     QTest::newRow("huge number") << QByteArray("[Format]\nDeck=123456789012345678901234567890\n")
                                  << 2;
@@ -310,6 +369,158 @@ void StoreTest::aSubkeyThatCannotBeErasedRaises() {
     platform::TRegIniFile reg(makerKey);
     QVERIFY_THROWS_EXCEPTION(platform::StoreError, reg.EraseSection(u"Brenmoor"_s));
     QVERIFY(QFileInfo::exists(seams.storeFile()));
+}
+
+void StoreTest::namesAreReadWithoutRegardToCase_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("deck");
+    QTest::newRow("as written") << QByteArray("[Format]\nDeck=5\n") << 5;
+    QTest::newRow("small section") << QByteArray("[format]\nDeck=5\n") << 5;
+    QTest::newRow("small value") << QByteArray("[Format]\ndeck=5\n") << 5;
+    QTest::newRow("capitals") << QByteArray("[FORMAT]\nDECK=5\n") << 5;
+    QTest::newRow("given spelling wins") << QByteArray("[format]\ndeck=4\n[Format]\nDeck=5\n") << 5;
+    QTest::newRow("another name") << QByteArray("[Format]\nDecks=5\n") << 2;
+}
+
+void StoreTest::namesAreReadWithoutRegardToCase() {
+    QFETCH(QByteArray, content);
+    QFETCH(int, deck);
+    SeamFixture seams;
+    writeStoreFile(seams, content);
+    QCOMPARE(platform::TRegIniFile(productKey).ReadInteger(u"Format"_s, u"Deck"_s, 2), deck);
+    QCOMPARE(platform::TRegIniFile(productKey).ReadString(u"Format"_s, u"Deck"_s, u"2"_s),
+             QString::number(deck));
+}
+
+void StoreTest::aWriteLeavesEachNameOnceInItsGivenSpelling() {
+    SeamFixture seams;
+    writeStoreFile(seams, "[format]\ndeck=4\nscore=1\n[Format]\nDECK=3\n[winners]\nName1=Ann\n");
+    {
+        platform::TRegIniFile reg(productKey);
+        reg.WriteInteger(u"Format"_s, u"Deck"_s, 7);
+        reg.WriteInteger(u"Format"_s, u"Score"_s, 2);
+        reg.Free();
+    }
+    QCOMPARE(storedValues(seams.storeFile()),
+             (QStringList{u"Format/Deck=7"_s, u"Format/Score=2"_s, u"winners/Name1=Ann"_s}));
+    QCOMPARE(platform::TRegIniFile(productKey).sections(),
+             (QStringList{u"Format"_s, u"winners"_s}));
+}
+
+void StoreTest::erasingASectionErasesItInEverySpelling() {
+    SeamFixture seams;
+    writeStoreFile(seams, "[winners]\nName1=Ann\n[WINNERS]\nName2=Bob\n[Format]\nDeck=3\n");
+    {
+        platform::TRegIniFile reg(productKey);
+        reg.EraseSection(u"Winners"_s);
+        reg.Free();
+    }
+    QCOMPARE(storedValues(seams.storeFile()), QStringList{u"Format/Deck=3"_s});
+}
+
+void StoreTest::aSaveThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink_data() {
+    QTest::addColumn<QByteArray>("old");
+    QTest::newRow("clean file") << QByteArray("[Format]\nDeck=5\n");
+    QTest::newRow("damaged file") << QByteArray("garbage\n[Format\nDeck=5\n");
+}
+
+void StoreTest::aSaveThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink() {
+    QFETCH(QByteArray, old);
+    SeamFixture seams;
+    // As a dotfile manager keeps it: the file in a folder of its own, a link in its place.
+    const QString dotfiles = seams.storeRoot() + u"/dotfiles"_s;
+    const QString target = dotfiles + u"/Brenmoor.conf"_s;
+    QDir().mkpath(dotfiles);
+    QDir().mkpath(makerFolder(seams));
+    QFile targetFile(target);
+    QVERIFY(targetFile.open(QIODevice::WriteOnly));
+    targetFile.write(old);
+    targetFile.close();
+    QVERIFY(QFile::link(u"../dotfiles/Brenmoor.conf"_s, seams.storeFile()));
+    {
+        platform::TRegIniFile reg(productKey, layout);
+        reg.WriteInteger(u"Format"_s, u"Deck"_s, 7);
+        reg.Free();
+    }
+    QVERIFY(QFileInfo(seams.storeFile()).isSymLink());
+    QCOMPARE(QFileInfo(seams.storeFile()).symLinkTarget(), target);
+    QCOMPARE(storedValues(target), QStringList{u"Format/Deck=7"_s});
+    // Nothing else is left behind, neither beside the link nor beside the target.
+    QCOMPARE(QDir(makerFolder(seams))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{u"Brenmoor.conf"_s});
+    QCOMPARE(QDir(dotfiles).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{u"Brenmoor.conf"_s});
+}
+
+void StoreTest::aRewrittenStoreKeepsItsPermissions_data() {
+    QTest::addColumn<QByteArray>("old");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("clean file, readable by all") << QByteArray("[Format]\nDeck=5\n") << 0644;
+    QTest::newRow("clean file, group only") << QByteArray("[Format]\nDeck=5\n") << 0640;
+    QTest::newRow("damaged file, readable by all")
+        << QByteArray("garbage\n[Format\nDeck=5\n") << 0644;
+    QTest::newRow("damaged file, owner only") << QByteArray("garbage\n[Format\nDeck=5\n") << 0600;
+}
+
+void StoreTest::aRewrittenStoreKeepsItsPermissions() {
+    QFETCH(QByteArray, old);
+    QFETCH(int, mode);
+    SeamFixture seams;
+    writeStoreFile(seams, old);
+    QCOMPARE(::chmod(QFile::encodeName(seams.storeFile()).constData(), mode_t(mode)), 0);
+    {
+        platform::TRegIniFile reg(productKey, layout);
+        reg.WriteInteger(u"Format"_s, u"Deck"_s, 7);
+        reg.Free();
+    }
+    QCOMPARE(storedSection(seams.storeFile(), u"Format"_s).value(u"Deck"_s), u"7"_s);
+    QCOMPARE(int(fileMode(seams.storeFile())), mode);
+}
+
+void StoreTest::aRepairedKeyKeepsItsKnownValuesAndNothingElse() {
+    SeamFixture seams;
+    writeStoreFile(seams, "garbage\n[Format\n[format]\nscore=1\nDeck=@Rect(1 2 3 4)\nJunk=x\n"
+                          "[WINNERS]\nname1=Ann\nScore1=300\nName9=Eve\n[Other]\nKey=1\n");
+    {
+        platform::TRegIniFile reg(productKey, layout);
+        reg.WriteInteger(u"Winners"_s, u"Score1"_s, 400);
+        reg.Free();
+    }
+    QVERIFY(storeFileIsClean(seams.storeFile()));
+    QCOMPARE(
+        storedValues(seams.storeFile()),
+        (QStringList{u"Format/Score=1"_s, u"Winners/Name1=Ann"_s, u"Winners/Score1=400"_s}));
+}
+
+void StoreTest::megabytesOfGarbageLeaveASmallCleanStore_data() {
+    QTest::addColumn<bool>("parses");
+    QTest::newRow("random bytes among the lines") << false;
+    QTest::newRow("every line parses") << true;
+}
+
+void StoreTest::megabytesOfGarbageLeaveASmallCleanStore() {
+    QFETCH(bool, parses);
+    SeamFixture seams;
+    writeStoreFile(seams, "[Format]\nDeck=5\n[Winners]\nName1=Ann\n" + garbage(4 << 20, parses));
+    QCOMPARE(storeFileIsClean(seams.storeFile()), parses);
+    {
+        platform::TRegIniFile reg(productKey, layout);
+        reg.WriteInteger(u"Format"_s, u"Score"_s, 1);
+        reg.Free();
+    }
+    QVERIFY(storeFileIsClean(seams.storeFile()));
+    // Four values of a few bytes each: whatever the garbage held, no more than a page is left.
+    QVERIFY2(QFileInfo(seams.storeFile()).size() < 4096,
+             qPrintable(QString::number(QFileInfo(seams.storeFile()).size())));
+    const QStringList values = storedValues(seams.storeFile());
+    QVERIFY(values.contains(u"Format/Score=1"_s));
+    for (const QString &value : values) {
+        QVERIFY2(value.startsWith(u"Format/Deck="_s) || value.startsWith(u"Format/Score="_s) ||
+                     value.startsWith(u"Winners/Name1="_s) ||
+                     value.startsWith(u"Winners/Score1="_s),
+                 qPrintable(value));
+    }
 }
 
 QTEST_MAIN(StoreTest)

@@ -4,10 +4,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
-#include <cstdio>
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -37,9 +38,36 @@ std::optional<QString> storedText(const QVariant &value) {
     return std::nullopt;
 }
 
+// Every spelling of a name in a list, the given one first: names are not case-sensitive.
+QStringList spellings(const QStringList &names, const QString &name) {
+    QStringList found;
+    for (const QString &candidate : names) {
+        if (candidate.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        if (candidate == name)
+            found.prepend(candidate);
+        else
+            found.append(candidate);
+    }
+    return found;
+}
+
+// The keys ("section/name") a file holds for a value, in every spelling, the given one first.
+QStringList storedKeys(QSettings &settings, const QString &section, const QString &name) {
+    QStringList keys;
+    for (const QString &group : spellings(settings.childGroups(), section)) {
+        settings.beginGroup(group);
+        const QStringList names = spellings(settings.childKeys(), name);
+        settings.endGroup();
+        for (const QString &stored : names)
+            keys << group + u'/' + stored;
+    }
+    return keys;
+}
+
 } // namespace
 
-TRegIniFile::TRegIniFile(const QString &keyPath) {
+TRegIniFile::TRegIniFile(const QString &keyPath, KeyLayout layout) : layout(std::move(layout)) {
 #ifdef Q_OS_WIN
     settings =
         std::make_unique<QSettings>(u"HKEY_CURRENT_USER\\"_s + keyPath, QSettings::NativeFormat);
@@ -58,20 +86,29 @@ TRegIniFile::~TRegIniFile() {
         settings->sync();
 }
 
-bool TRegIniFile::hasValue(const QString &section, const QString &name) const {
-    return settings && settings->contains(section + u'/' + name);
+std::optional<QString> TRegIniFile::storedKey(const QString &section, const QString &name) const {
+    if (!settings)
+        return std::nullopt;
+    const QString exact = section + u'/' + name;
+    if (settings->contains(exact))
+        return exact;
+    const QStringList keys = storedKeys(*settings, section, name);
+    if (keys.isEmpty())
+        return std::nullopt;
+    return keys.first();
 }
 
 QString TRegIniFile::ReadString(const QString &section, const QString &name,
                                 const QString &defaultValue) const {
-    if (!hasValue(section, name))
+    const std::optional<QString> key = storedKey(section, name);
+    if (!key)
         return defaultValue;
-    return storedText(settings->value(section + u'/' + name)).value_or(defaultValue);
+    return storedText(settings->value(*key)).value_or(defaultValue);
 }
 
 qint32 TRegIniFile::ReadInteger(const QString &section, const QString &name,
                                 qint32 defaultValue) const {
-    if (!hasValue(section, name))
+    if (!storedKey(section, name))
         return defaultValue;
     return parseStoredInteger(ReadString(section, name, QString())).value_or(defaultValue);
 }
@@ -83,6 +120,8 @@ bool TRegIniFile::ReadBool(const QString &section, const QString &name, bool def
 void TRegIniFile::WriteString(const QString &section, const QString &name, const QString &value) {
     if (!settings)
         return;
+    for (const QString &key : storedKeys(*settings, section, name))
+        settings->remove(key);
     settings->setValue(section + u'/' + name, value);
     written = true;
 }
@@ -96,14 +135,20 @@ void TRegIniFile::WriteBool(const QString &section, const QString &name, bool va
 }
 
 QStringList TRegIniFile::sections() const {
-    QStringList names = settings ? settings->childGroups() : QStringList();
+    QStringList names;
+    if (settings) {
+        for (const QString &group : settings->childGroups()) {
+            if (!names.contains(group, Qt::CaseInsensitive))
+                names << group;
+        }
+    }
 #ifndef Q_OS_WIN
     const QDir folder(folderPath);
     for (const QFileInfo &entry :
          folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
         const QString name = entry.isFile() && entry.suffix() == u"conf" ? entry.completeBaseName()
                                                                          : entry.fileName();
-        if (!names.contains(name))
+        if (!names.contains(name, Qt::CaseInsensitive))
             names << name;
     }
 #endif
@@ -112,9 +157,11 @@ QStringList TRegIniFile::sections() const {
 
 void TRegIniFile::EraseSection(const QString &name) {
     // Removing a group that is not there would still count as a change and create the file.
-    if (settings && settings->childGroups().contains(name)) {
-        settings->remove(name);
-        written = true;
+    if (settings) {
+        for (const QString &group : spellings(settings->childGroups(), name)) {
+            settings->remove(group);
+            written = true;
+        }
     }
 #ifndef Q_OS_WIN
     const QString subkeyFile = folderPath + u'/' + name + QStringLiteral(".conf");
@@ -142,33 +189,72 @@ void TRegIniFile::Free() {
     if (status == QSettings::AccessError)
         throw StoreError("the settings could not be written to " + filePath.toStdString());
     // After a format error the status never turns to an access error, so whether the write
-    // went through is unknown: store a clean copy instead, in one step as well.
-    if (status == QSettings::FormatError && !filePath.isEmpty())
+    // went through is unknown: store a clean copy instead, in one step as well. So for a key
+    // that holds more than its layout: lines that parse are no less garbage for it.
+    if (!filePath.isEmpty() && (status == QSettings::FormatError || holdsUnknownValues(*closed)))
         storeCleanCopy(*closed);
 }
 
-void TRegIniFile::storeCleanCopy(const QSettings &source) const {
+bool TRegIniFile::holdsUnknownValues(const QSettings &source) const {
+    if (layout.isEmpty())
+        return false;
+    for (const QString &key : source.allKeys()) {
+        const qsizetype slash = key.indexOf(u'/');
+        const QString section = key.left(qMax<qsizetype>(slash, 0));
+        const QString name = key.mid(slash + 1);
+        const auto known = std::ranges::find(layout, section, &KnownSection::name);
+        if (known == layout.end() || !known->values.contains(name))
+            return true;
+    }
+    return false;
+}
+
+void TRegIniFile::storeCleanCopy(QSettings &source) const {
     const auto failed = [this] {
         return StoreError("the settings could not be written to " + filePath.toStdString());
     };
-    QTemporaryFile copyFile(filePath + QStringLiteral(".XXXXXX"));
-    if (!copyFile.open())
+    // The copy is laid out in a scratch file by the store's own rules, then its bytes replace the
+    // file's through QSaveFile: in one step, with the file's permissions, and through a symbolic
+    // link to its target rather than over the link.
+    QTemporaryFile scratch;
+    if (!scratch.open())
         throw failed();
-    copyFile.close();
+    scratch.close();
     {
-        QSettings copy(copyFile.fileName(), QSettings::IniFormat);
-        for (const QString &key : source.allKeys()) {
-            // Only named text values survive; the rest is garbage from a hand edit.
+        QSettings copy(scratch.fileName(), QSettings::IniFormat);
+        const auto keep = [&](const QString &key, const QString &section, const QString &name) {
+            // Only text values survive; the rest is garbage from a hand edit.
             const std::optional<QString> text = storedText(source.value(key));
-            if (text && !key.endsWith(u'/'))
-                copy.setValue(key, *text);
+            if (text && !name.isEmpty())
+                copy.setValue(section + u'/' + name, *text);
+        };
+        if (layout.isEmpty()) {
+            for (const QString &key : source.allKeys()) {
+                const qsizetype slash = key.lastIndexOf(u'/');
+                keep(key, key.left(qMax<qsizetype>(slash, 0)), key.mid(slash + 1));
+            }
+        } else {
+            // A known key keeps its known values, each once and in its own spelling, and nothing
+            // else: no garbage, however much of it the damaged file held.
+            for (const KnownSection &section : layout) {
+                for (const QString &name : section.values) {
+                    const QStringList keys = storedKeys(source, section.name, name);
+                    if (!keys.isEmpty())
+                        keep(keys.first(), section.name, name);
+                }
+            }
         }
         copy.sync();
         if (copy.status() != QSettings::NoError)
             throw failed();
     }
-    if (std::rename(QFile::encodeName(copyFile.fileName()).constData(),
-                    QFile::encodeName(filePath).constData()) != 0)
+    // The store replaced the scratch file in writing it; read what now bears its name.
+    QFile laidOut(scratch.fileName());
+    if (!laidOut.open(QIODevice::ReadOnly))
+        throw failed();
+    QSaveFile target(filePath);
+    if (!target.open(QIODevice::WriteOnly) || target.write(laidOut.readAll()) < 0 ||
+        !target.commit())
         throw failed();
 }
 

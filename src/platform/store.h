@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 class QSettings;
@@ -18,6 +19,13 @@ class StoreError : public std::runtime_error {
 
 QString defaultStoreRoot();
 
+// A section a key is known to hold, with the names of its values.
+struct KnownSection {
+    QString name;
+    QStringList values;
+};
+using KeyLayout = QList<KnownSection>;
+
 // Where the current user's tree lives when there is no registry: `$XDG_CONFIG_HOME`, or
 // `~/.config`. Tests point it at a folder of their own.
 inline std::function<QString()> storeRoot = defaultStoreRoot;
@@ -27,12 +35,18 @@ inline std::function<QString()> storeRoot = defaultStoreRoot;
 // `<root>/A/B.conf` (one INI group per section) and the folder `<root>/A/B/` for deeper keys, so
 // the maker's key `Software\A` is the folder `<root>/A`.
 //
+// Section and value names match without regard to case, as in the registry; a write replaces
+// every spelling of its name by the one it is given.
+//
 // Writes are kept until Free, which stores them in one step: the file on disk is always either
-// the old one or the new one. A hand-edited file that does not parse is read as far as it goes,
-// and the next store replaces it by a clean one.
+// the old one or the new one, it keeps its permissions, and a file that is a symbolic link stays
+// one (its target is replaced). A hand-edited file that does not parse is read as far as it goes,
+// and the next store replaces it by a clean one: the values of the given layout that are text,
+// or every named text value when the key has no layout. A key with a layout is stored clean as
+// well when its file holds anything the layout does not name, in any spelling but its own.
 class TRegIniFile {
   public:
-    explicit TRegIniFile(const QString &keyPath);
+    explicit TRegIniFile(const QString &keyPath, KeyLayout layout = {});
     ~TRegIniFile();
     TRegIniFile(const TRegIniFile &) = delete;
     TRegIniFile &operator=(const TRegIniFile &) = delete;
@@ -56,11 +70,13 @@ class TRegIniFile {
     void Free();
 
   private:
-    bool hasValue(const QString &section, const QString &name) const;
-    void storeCleanCopy(const QSettings &source) const;
+    std::optional<QString> storedKey(const QString &section, const QString &name) const;
+    bool holdsUnknownValues(const QSettings &source) const;
+    void storeCleanCopy(QSettings &source) const;
 
     QString filePath;   // the key's own values
     QString folderPath; // the key's deeper subkeys
+    KeyLayout layout;
     std::unique_ptr<QSettings> settings;
     bool written = false;
 };

@@ -22,6 +22,18 @@ const QString form = QStringLiteral("Form");
 
 constexpr std::uint8_t defaultLanguage = 2;
 
+// Everything the product keeps under its key, the winners table included: when a damaged file is
+// stored clean again, these values are kept and nothing else.
+const platform::KeyLayout productLayout{
+    {format,
+     {u"Score"_s, u"Cards"_s, u"Deck"_s, u"Time"_s, u"Cursor"_s, u"SaveScore"_s,
+      u"NewCards"_s, u"ShowPopUp"_s, u"ShowDialog"_s, u"Language"_s, u"FrstHlp"_s}},
+    {form, {u"Left"_s, u"Top"_s, u"Height"_s, u"Width"_s}},
+    {u"Winners"_s,
+     {u"Name1"_s, u"Score1"_s, u"Name2"_s, u"Score2"_s, u"Name3"_s, u"Score3"_s, u"Name4"_s,
+      u"Score4"_s, u"Name5"_s, u"Score5"_s}},
+};
+
 // A stored number outside its range is replaced by its default.
 qint32 readRanged(const platform::TRegIniFile &reg, const QString &name, qint32 defaultValue,
                   qint32 lowest, qint32 highest) {
@@ -48,12 +60,13 @@ void readFormat(const platform::TRegIniFile &reg, TGameState &game) {
     game.Language = readByte(reg, u"Language"_s, defaultLanguage);
 }
 
-QRect readWindow(const platform::TRegIniFile &reg) {
-    const qint32 left = reg.ReadInteger(form, u"Left"_s, 5);
-    const qint32 top = reg.ReadInteger(form, u"Top"_s, 20);
-    const qint32 height = reg.ReadInteger(form, u"Height"_s, defaultWindowHeight);
-    const qint32 width = reg.ReadInteger(form, u"Width"_s, defaultWindowWidth);
-    return {left, top, width, height};
+StoredWindow readWindow(const platform::TRegIniFile &reg) {
+    StoredWindow window;
+    window.left = reg.ReadInteger(form, u"Left"_s, 5);
+    window.top = reg.ReadInteger(form, u"Top"_s, 20);
+    window.height = reg.ReadInteger(form, u"Height"_s, defaultWindowHeight);
+    window.width = reg.ReadInteger(form, u"Width"_s, defaultWindowWidth);
+    return window;
 }
 
 void writeFormat(platform::TRegIniFile &reg, const TGameState &game) {
@@ -90,7 +103,7 @@ void removeProductKey() {
 
 void loadSettings(TForm1 &window) {
     TGameState &game = window.game;
-    platform::TRegIniFile reg(productKey);
+    platform::TRegIniFile reg(productKey, productLayout);
     readFormat(reg, game);
     window.setOuterRect(fitWindowToScreen(readWindow(reg), platform::screenSize()));
     game.iniloaded = true;
@@ -107,7 +120,7 @@ void loadSettings(TForm1 &window) {
 // Throws platform::StoreError when the settings cannot be stored; the old ones then stay.
 void saveSettings(TForm1 &window) {
     TGameState &game = window.game;
-    platform::TRegIniFile reg(productKey);
+    platform::TRegIniFile reg(productKey, productLayout);
     writeFormat(reg, game);
     writeWindow(reg, window.outerRect());
     if (game.FrstHlp < 2)

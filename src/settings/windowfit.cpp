@@ -4,19 +4,22 @@
 
 namespace {
 
-constexpr int smallestSide = 150;
+constexpr qint64 smallestSide = 150;
 // How much of the window must stay on the screen for it to be found again.
-constexpr int visibleMargin = 20;
+constexpr qint64 visibleMargin = 20;
 
 } // namespace
 
-QRect fitWindowToScreen(const QRect &window, const QSize &screen) {
-    const int sw = screen.width();
-    const int sh = screen.height();
-    int w = window.width();
-    int h = window.height();
-    int l = window.left();
-    int t = window.top();
+QRect fitWindowToScreen(const StoredWindow &window, const QSize &screen) {
+    // Stored numbers may be anything a 32-bit number holds, and sums such as "20 - width" or the
+    // right edge of left + width go beyond that: compute in 64 bits. What comes out is on the
+    // screen, or within a window's width or height of it, so it fits a QRect again.
+    const qint64 sw = screen.width();
+    const qint64 sh = screen.height();
+    qint64 w = window.width;
+    qint64 h = window.height;
+    qint64 l = window.left;
+    qint64 t = window.top;
     if (w < smallestSide || w > sw) {
         if (sw >= tablePanelWidth) {
             w = tablePanelWidth;
@@ -31,5 +34,5 @@ QRect fitWindowToScreen(const QRect &window, const QSize &screen) {
         l = (sw - w) / 2;
     if (t > sh - visibleMargin || t < visibleMargin - h)
         t = (sh - h) / 2;
-    return {l, t, w, h};
+    return {static_cast<int>(l), static_cast<int>(t), static_cast<int>(w), static_cast<int>(h)};
 }

@@ -29,8 +29,34 @@ void PlayTable::newGame() {
     form.N21->trigger();
 }
 
+void PlayTable::clickAt(QPoint onTable) {
+    // As the window system does: the click goes to the topmost shown control under the pointer,
+    // or to the table itself.
+    QWidget *hit = form.PanelMain->childAt(onTable);
+    if (!hit)
+        hit = form.PanelMain;
+    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(form.PanelMain, onTable));
+}
+
+QPoint PlayTable::spotOf(const QWidget *control) const {
+    // The player aims at the middle of a card; where that lies under another control, at the
+    // first part of it that shows. A control that shows nowhere is hit in the middle all the
+    // same, and the click lands on whatever covers it.
+    const QPoint middle(control->width() / 2, control->height() * 5 / 8);
+    const auto shows = [&](QPoint at) {
+        return form.PanelMain->childAt(control->mapTo(form.PanelMain, at)) == control;
+    };
+    if (!shows(middle)) {
+        for (int y = 0; y < control->height(); y += 4)
+            for (int x = 0; x < control->width(); x += 4)
+                if (shows(QPoint(x, y)))
+                    return control->mapTo(form.PanelMain, QPoint(x, y));
+    }
+    return control->mapTo(form.PanelMain, middle);
+}
+
 void PlayTable::clickCard(int n) {
-    QTest::mouseClick(form.cardimage[n], Qt::LeftButton, {}, QPoint(35, 60));
+    clickAt(spotOf(form.cardimage[n]));
 }
 
 void PlayTable::clickStock() {
@@ -38,11 +64,11 @@ void PlayTable::clickStock() {
 }
 
 void PlayTable::clickTable() {
-    QTest::mouseClick(form.PanelMain, Qt::LeftButton, {}, QPoint(5, 300));
+    clickAt(QPoint(5, 300));
 }
 
 void PlayTable::clickStockImage() {
-    QTest::mouseClick(form.ImageNew, Qt::LeftButton, {}, QPoint(35, 60));
+    clickAt(spotOf(form.ImageNew));
 }
 
 void PlayTable::switchTestModeOn() {

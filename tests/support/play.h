@@ -4,6 +4,7 @@
 #include "support/seams.h"
 #include "table/shuffle.h"
 
+#include <QPoint>
 #include <QTime>
 #include <functional>
 #include <memory>
@@ -21,16 +22,20 @@ class PlayTable {
     TForm1 &form;
     TGameState &game;
 
-    // The player's inputs, through the real controls and menu items.
-    void newGame();          // the New game menu item
-    void clickCard(int n);   // a left click on card control n
-    void clickStock();       // a click on the top stock card
-    void clickTable();       // a click on a bare spot of the table panel
-    void clickStockImage();  // a click on the stock image under the stock
-    void switchTestModeOn(); // the test menu item, checked
-    void togglePause();      // the Pause menu item
+    // The player's inputs, through the real controls and menu items. Clicks land at a point of
+    // the table, on the control a player's click there would reach.
+    void newGame();               // the New game menu item
+    void clickAt(QPoint onTable); // a left click at a point of the table panel
+    void clickCard(int n);        // a click where card control n shows
+    void clickStock();            // a click on the top stock card
+    void clickTable();            // a click on a bare spot of the table panel
+    void clickStockImage();       // a click where the stock image under the stock shows
+    void switchTestModeOn();      // the test menu item, checked
+    void togglePause();           // the Pause menu item
 
     int topStockControl() const { return tableCardCount + game.stockcount; }
+    // Where on the table a player aims to hit a control.
+    QPoint spotOf(const QWidget *control) const;
 };
 
 // The first time of day, counted in milliseconds from midnight, whose shuffle satisfies `wanted`

@@ -6,6 +6,11 @@
 #include <QMap>
 #include <QString>
 
+// All the bytes of a string literal, zero bytes included, but its closing zero.
+template <qsizetype N> QByteArray literalBytes(const char (&text)[N]) {
+    return QByteArray(text, N - 1);
+}
+
 // The product's store file in a fixture's temporary store.
 void writeStoreFile(const SeamFixture &seams, const QByteArray &content);
 QByteArray readStoreFile(const SeamFixture &seams);
