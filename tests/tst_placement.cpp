@@ -1,4 +1,5 @@
 #include "dialogs/Smena.h"
+#include "dialogs/tuts_win.h"
 
 #include <QTest>
 
@@ -9,6 +10,8 @@ class PlacementTest : public QObject {
     void aDialogIsCentredOverItsOwnerAndKeptOnScreen();
     void aWindowIsKeptInsideTheScreenLeftAndTopEdgesFirst_data();
     void aWindowIsKeptInsideTheScreenLeftAndTopEdgesFirst();
+    void theWinnersDialogIsCentredByHalvesAndPulledFourInsideAnEdge_data();
+    void theWinnersDialogIsCentredByHalvesAndPulledFourInsideAnEdge();
 };
 
 void PlacementTest::aDialogIsCentredOverItsOwnerAndKeptOnScreen_data() {
@@ -18,8 +21,8 @@ void PlacementTest::aDialogIsCentredOverItsOwnerAndKeptOnScreen_data() {
     QTest::addColumn<QPoint>("expected");
     QTest::newRow("centred") << QRect(100, 100, 500, 300) << QSize(466, 270) << QSize(800, 600)
                              << QPoint(117, 115);
-    QTest::newRow("odd differences truncate") << QRect(100, 100, 501, 301) << QSize(466, 270)
-                                              << QSize(800, 600) << QPoint(117, 115);
+    QTest::newRow("odd differences truncate")
+        << QRect(100, 100, 501, 301) << QSize(466, 270) << QSize(800, 600) << QPoint(117, 115);
     // (-71) / 2 is -35, not -36: the half is cut toward zero.
     QTest::newRow("owner narrower than the dialog")
         << QRect(300, 300, 200, 100) << QSize(271, 171) << QSize(1024, 768) << QPoint(265, 265);
@@ -61,6 +64,34 @@ void PlacementTest::aWindowIsKeptInsideTheScreenLeftAndTopEdgesFirst() {
     QFETCH(QSize, size);
     QFETCH(QPoint, expected);
     QCOMPARE(keeponscreen(at, size, QSize(800, 600), 10), expected);
+}
+
+void PlacementTest::theWinnersDialogIsCentredByHalvesAndPulledFourInsideAnEdge_data() {
+    QTest::addColumn<QRect>("owner");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("expected");
+    const QSize dialog(321, 251);
+    QTest::newRow("centred") << QRect(100, 100, 500, 300) << dialog << QPoint(190, 125);
+    // 500 / 2 - 321 / 2 is 90, where (500 - 321) / 2 would be 89.
+    QTest::newRow("halves truncated each") << QRect(0, 0, 500, 300) << dialog << QPoint(90, 25);
+    QTest::newRow("touching the right and bottom edges")
+        << QRect(613, 392, 500, 500) << dialog << QPoint(703, 517);
+    QTest::newRow("past the right and bottom edges")
+        << QRect(900, 600, 500, 300) << dialog << QPoint(699, 513);
+    QTest::newRow("owner off the top-left corner")
+        << QRect(-400, -300, 500, 300) << dialog << QPoint(4, 4);
+    QTest::newRow("at the top-left corner stays")
+        << QRect(-90, -25, 500, 300) << dialog << QPoint(0, 0);
+    // A dialog larger than the screen is pulled by the right edge before the left is looked at.
+    QTest::newRow("larger than the screen")
+        << QRect(0, 0, 1024, 768) << QSize(1100, 800) << QPoint(-80, -36);
+}
+
+void PlacementTest::theWinnersDialogIsCentredByHalvesAndPulledFourInsideAnEdge() {
+    QFETCH(QRect, owner);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, expected);
+    QCOMPARE(centerform(owner, size, QSize(1024, 768)), expected);
 }
 
 QTEST_MAIN(PlacementTest)

@@ -19,7 +19,7 @@ struct TProgram {
     platform::TApplication Application;
     TForm1 Form1;
     TBankForm BankForm;
-    TFormsmena Formsmena;
+    TFormsmena Formsmena{BankForm};
     Taboutform aboutform;
     TFormOptions FormOptions;
     TFormwin Formwin;

@@ -6,27 +6,60 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <array>
 
 class QPushButton;
+class TBankForm;
 
 namespace platform {
 class TBevel;
+class TImage;
 } // namespace platform
 
-// The card-back chooser.
+constexpr int backCount = 12;
+constexpr int backsPerRow = 6;
+
+// The card-back chooser: the twelve backs of the picture store in two rows of six.
 class TFormsmena : public platform::TDialogWindow {
     Q_OBJECT
   public:
-    explicit TFormsmena(QWidget *parent = nullptr);
+    explicit TFormsmena(const TBankForm &bank, QWidget *parent = nullptr);
     platform::TextTable textTable();
+
+    void firstrub(int ownerLeft, int ownerTop, int ownerWidth, int ownerHeight, int current);
+    void whatrub(int &chosen) const;
+    void stayramka(int k);
+    void clickdeck(QObject *Sender);
+    void BitBtn1Click();
+    void BitBtn2Click();
 
     int HelpContext = 301;
 
+  protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
   private:
+    void FormShow();
+    // The arrow keys move the highlight; true when the key was one of them.
+    bool FormKeyDown(int key);
+    void createthumbnails(QSize back);
+
+    const TBankForm &bank;
     platform::TBevel *Bevel1; // the highlight frame around the chosen back
     QPushButton *BitBtn1;
     QPushButton *BitBtn2;
+    std::array<platform::TImage *, backCount + 1> rubimage{}; // 1..12, made at the first showing
+
+    int selrub = 1;
+    int startrub = 1;
+    QRect ownerrect;
 };
+
+// The back an arrow key moves the highlight to: Up and Down switch rows in the same column,
+// Left and Right go round within the row. Any other key leaves it.
+int arrowrub(int selected, int key);
 
 // Where a small dialog goes: centred over its owner's rectangle (half the difference of the
 // sizes, truncated toward zero), then kept on the screen.

@@ -1,25 +1,37 @@
 #include "dialogs/frmvict.h"
 
+#include "dialogs/Smena.h"
 #include "platform/bevel.h"
+#include "platform/modal.h"
+#include "platform/screen.h"
+#include "platform/shadowlabel.h"
+#include "platform/strings.h"
 #include "table/packtexts.h"
 
-#include <QLabel>
+#include <QKeyEvent>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QLabel *lettering(QWidget *parent, const QString &name, const QRect &bounds, const QString &text,
-                  int pixelSize) {
-    auto *label = platform::placed(new QLabel(text, parent), name, bounds);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
+platform::TShadowLabel *lettering(QWidget *parent, const QString &name, const QRect &bounds,
+                                  const QString &text, int pixelSize, Qt::Alignment alignment) {
+    auto *label = platform::placed(new platform::TShadowLabel(text, parent), name, bounds);
+    label->setAlignment(alignment);
     QFont font(u"Times New Roman"_s);
+    font.setStyleHint(QFont::Serif);
     font.setBold(true);
     font.setPixelSize(pixelSize);
     label->setFont(font);
-    platform::setTextColor(*label, platform::clNavy);
+    label->setTextColor(platform::clNavy);
     return label;
+}
+
+QTimer *timer(QObject *parent, const QString &name, int interval) {
+    auto *control = platform::named(new QTimer(parent), name);
+    control->setInterval(interval);
+    return control;
 }
 
 } // namespace
@@ -33,16 +45,82 @@ TFormVict::TFormVict(QWidget *parent)
     Bevel1 = named(new platform::TBevel(this, {4, 4, 345, 101}), u"Bevel1"_s);
     Bevel2 = named(new platform::TBevel(this, {8, 8, 337, 61}, platform::BevelStyle::Raised),
                    u"Bevel2"_s);
-    RxLabel1 = lettering(this, u"RxLabel1"_s, {12, 12, 329, 53}, u"Поздравляю!"_s, 37);
+    RxLabel1 = lettering(this, u"RxLabel1"_s, {12, 12, 329, 53}, u"Поздравляю!"_s, 37,
+                         Qt::AlignHCenter | Qt::AlignTop);
     Bevel3 = named(new platform::TBevel(this, {8, 72, 337, 29}, platform::BevelStyle::Raised),
                    u"Bevel3"_s);
     Bevel3->hide();
-    RxLabel3 =
-        lettering(this, u"RxLabel3"_s, {8, 72, 337, 29}, u"Ваш результат один из лучших!"_s, 19);
+    RxLabel3 = lettering(this, u"RxLabel3"_s, {8, 72, 337, 29}, u"Ваш результат один из лучших!"_s,
+                         19, Qt::AlignCenter);
+    connect(RxLabel3, &platform::TShadowLabel::mouseDown, this, [this] { RxLabel3MouseDown(); });
+    connect(RxLabel3, &platform::TShadowLabel::mouseUp, this, [this] { RxLabel3MouseUp(); });
+    Timer1 = timer(this, u"Timer1"_s, 300);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    Timer2 = timer(this, u"Timer2"_s, 10);
+    connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
 }
 
 platform::TextTable TFormVict::textTable() {
     using platform::textStep;
-    return {textStep(44, packtext::victoryUpperLine, RxLabel1, &QLabel::setText),
-            textStep(45, packtext::victoryLowerLine, RxLabel3, &QLabel::setText)};
+    return {textStep(44, packtext::victoryUpperLine, RxLabel1, &platform::TShadowLabel::setText),
+            textStep(45, packtext::victoryLowerLine, RxLabel3, &platform::TShadowLabel::setText)};
+}
+
+void TFormVict::pokaz(std::uint8_t language, int kind, int ownerLeft, int ownerTop, int ownerWidth,
+                      int ownerHeight) {
+    titletext = platform::loadStr(packtext::id(language, packtext::victoryTitle));
+    titlelen = static_cast<int>(titletext.size());
+    if (kind == 1)
+        RxLabel3->setText(platform::loadStr(packtext::id(language, packtext::victoryLowerLine)));
+    move(centerwindow({ownerLeft, ownerTop, ownerWidth, ownerHeight}, outerSize(),
+                      platform::screenSize(), 10));
+    platform::showModal(*this);
+}
+
+void TFormVict::showEvent(QShowEvent *event) {
+    platform::TDialogWindow::showEvent(event);
+    if (event->spontaneous())
+        return;
+    typedcount = 0;
+    Bevel3->hide();
+    Timer1->start();
+    Timer2->start();
+}
+
+void TFormVict::hideEvent(QHideEvent *event) {
+    Timer1->stop();
+    Timer2->stop();
+    platform::TDialogWindow::hideEvent(event);
+}
+
+void TFormVict::Timer1Timer() {
+    ++typedcount;
+    if (typedcount > titlelen)
+        typedcount = 0;
+    setWindowTitle(titletext.left(typedcount));
+}
+
+void TFormVict::Timer2Timer() {
+    // The lower line is hot inside its edges, as the player sees it on the screen.
+    const QRect line(RxLabel3->mapToGlobal(QPoint(0, 0)), RxLabel3->size());
+    const QPoint mouse = platform::mousePos();
+    const bool over = mouse.x() > line.left() && mouse.x() < line.left() + line.width() &&
+                      mouse.y() > line.top() && mouse.y() < line.top() + line.height();
+    Bevel3->setVisible(over);
+}
+
+void TFormVict::RxLabel3MouseDown() {
+    Bevel3->setFrameShadow(QFrame::Sunken);
+}
+
+void TFormVict::RxLabel3MouseUp() {
+    Bevel3->setFrameShadow(QFrame::Raised);
+    Timer2Timer();
+    if (!Bevel3->isHidden())
+        accept();
+}
+
+void TFormVict::keyPressEvent(QKeyEvent *event) {
+    event->accept();
+    accept();
 }

@@ -3,25 +3,49 @@
 #include "platform/dialog.h"
 #include "platform/texttable.h"
 
-class QLabel;
+#include <cstdint>
+
+class QTimer;
 
 namespace platform {
 class TBevel;
+class TShadowLabel;
 } // namespace platform
 
-// The victory greeting: two lines of large lettering in raised frames.
+// The victory greeting: two lines of large shadowed lettering, the caption typed letter by
+// letter, and a lower line that works as a button.
 class TFormVict : public platform::TDialogWindow {
     Q_OBJECT
   public:
     explicit TFormVict(QWidget *parent = nullptr);
     platform::TextTable textTable();
 
+    void pokaz(std::uint8_t language, int kind, int ownerLeft, int ownerTop, int ownerWidth,
+               int ownerHeight);
+
+    void Timer1Timer();
+    void Timer2Timer();
+
     int HelpContext = 401;
 
+  protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
   private:
+    void RxLabel3MouseDown();
+    void RxLabel3MouseUp();
+
     platform::TBevel *Bevel1;
     platform::TBevel *Bevel2;
-    QLabel *RxLabel1;
+    platform::TShadowLabel *RxLabel1;
     platform::TBevel *Bevel3; // shown only while the mouse is over the lower line
-    QLabel *RxLabel3;
+    platform::TShadowLabel *RxLabel3;
+    QTimer *Timer1; // types the caption
+    QTimer *Timer2; // follows the mouse over the lower line
+
+    QString titletext;
+    int titlelen = 0;
+    int typedcount = 0;
 };

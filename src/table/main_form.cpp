@@ -252,13 +252,22 @@ void TForm1::FormResize() {
 void TForm1::FormClose() {
     if (game.uninstalled)
         return;
-    checkscore(0);
+    // Both go to the same store: a failure of either is reported once, and the settings are
+    // saved even when the winners table could not be.
+    bool failed = false;
+    try {
+        checkscore(0);
+    } catch (const std::exception &) {
+        failed = true;
+    }
     try {
         readwriteini(1);
     } catch (const std::exception &) {
+        failed = true;
+    }
+    if (failed)
         platform::messageBox(failures::saveText, failures::caption, platform::MsgButtons::Ok,
                              platform::MsgIcon::Stop, platform::MsgResult::Ok);
-    }
 }
 
 void TForm1::N3Click() {

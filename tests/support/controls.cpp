@@ -1,5 +1,7 @@
 #include "support/controls.h"
 
+#include "platform/shadowlabel.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -37,6 +39,8 @@ QString shownText(const QObject *control) {
         return label->text();
     if (const auto *edit = qobject_cast<const QLineEdit *>(control))
         return edit->text();
+    if (const auto *lettering = qobject_cast<const platform::TShadowLabel *>(control))
+        return lettering->text();
     if (const auto *tabs = qobject_cast<const QTabBar *>(control)) {
         QStringList texts;
         for (int i = 0; i < tabs->count(); ++i)
