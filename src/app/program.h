@@ -15,6 +15,9 @@
 // living until the main window closes. A fresh TProgram is a fresh run.
 struct TProgram {
     TProgram();
+    ~TProgram();
+    TProgram(const TProgram &) = delete;
+    TProgram &operator=(const TProgram &) = delete;
 
     platform::TApplication Application;
     TForm1 Form1;
