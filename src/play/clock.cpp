@@ -9,12 +9,11 @@
 namespace {
 
 constexpr int clockPanel = 0;
-constexpr int standardMode = 1;
 
 } // namespace
 
 void TForm1::TimerGameTimer() {
-    if (game.Score == standardMode)
+    if (game.Score == scoreStandard)
         return;
     ++game.gametime;
     ++game.tensec;
@@ -27,7 +26,7 @@ void TForm1::TimerGameTimer() {
 }
 
 void TForm1::showtime() {
-    if (game.Score == standardMode)
+    if (game.Score == scoreStandard)
         return;
     StatusGameBar->setPanelText(clockPanel,
                                 packString(packtext::timePrefix) + QString::number(game.gametime));
@@ -54,7 +53,7 @@ void TForm1::gamepause() {
 void TForm1::nopause() {
     TimerGame->start();
     game.paused = false;
-    if (game.Score == standardMode)
+    if (game.Score == scoreStandard)
         StatusGameBar->setPanelText(clockPanel, {});
     else
         showtime();

@@ -49,7 +49,7 @@ void TForm1::newgame(int mode) {
     ugolall();
     if (game.backpicture)
         ImageNew->setPicture(*game.backpicture);
-    if (game.Score == 1)
+    if (game.Score == scoreStandard)
         StatusGameBar->setPanelText(0, {});
     game.topsdone = 0;
     if (!TimerGame->isActive())

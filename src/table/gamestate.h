@@ -74,6 +74,10 @@ struct TGameState {
     std::uint8_t FrstHlp = 0;
 };
 
+// The scoring modes of the setting `Score`: casino shows "$ " and the points and runs the clock;
+// standard shows the points and stops the clock; the third shows no score at all.
+enum ScoreMode : std::int32_t { scoreCasino = 0, scoreStandard = 1, scoreHidden = 2 };
+
 // A stock card turned costs as much as each card left in a stock that is given up.
 constexpr int drawCost = 5;
 // The n-th peak top of a deal brings n times this much on top of its place in the chain.
