@@ -67,6 +67,7 @@ class PlayerTest : public QObject {
     void escapeDoesNotCloseTheNameDialog();
     void resetScoreAnsweredNoChangesNothing();
     void resetScoreWithoutQuestionsDealsAgainWithoutPenalty();
+    void resetScoreAnsweredYesAsksNothingMoreAndTakesNoPenalty();
     void helpKeyOpensTheHelpOfTheLanguageInForce_data();
     void helpKeyOpensTheHelpOfTheLanguageInForce();
 };
@@ -323,6 +324,19 @@ void PlayerTest::resetScoreWithoutQuestionsDealsAgainWithoutPenalty() {
     QCOMPARE(table.game.stockcount, stockSize);
     QVERIFY(table.game.gameon && table.form.menunilscore->isVisible());
     QCOMPARE(table.form.StatusGameBar->panelText(2), u"$ 0"_s);
+}
+
+void PlayerTest::resetScoreAnsweredYesAsksNothingMoreAndTakesNoPenalty() {
+    PlayTable table;
+    startPlaying(table, 2, u"Ann"_s);
+    table.clickStock();
+    table.game.points = 37;
+    table.seams.answers = {MsgResult::Yes, MsgResult::Yes};
+    table.form.menunilscore->trigger();
+    QCOMPARE(table.seams.messages.size(), 1);
+    QCOMPARE(table.game.points, 0);
+    QCOMPARE(table.game.stockcount, stockSize);
+    QVERIFY(table.game.gameon);
 }
 
 void PlayerTest::helpKeyOpensTheHelpOfTheLanguageInForce_data() {
