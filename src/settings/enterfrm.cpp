@@ -1,8 +1,14 @@
 #include "settings/enterfrm.h"
 
+#include "dialogs/Smena.h"
+#include "platform/application.h"
 #include "platform/bevel.h"
+#include "platform/help.h"
+#include "platform/modal.h"
+#include "platform/screen.h"
 #include "table/packtexts.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -12,12 +18,18 @@ namespace {
 
 // The longest name the winners table keeps.
 constexpr int maxNameLength = 30;
+// How far a dialog stays inside the screen's edges.
+constexpr int screenMargin = 10;
+
+bool isEnter(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 } // namespace
 
-TFormEnter::TFormEnter(QWidget *parent)
-    : platform::TDialogWindow(u"Новый игрок"_s, 234, 83, platform::BorderStyle::ToolWindow,
-                              parent) {
+TFormEnter::TFormEnter(const platform::TApplication &application, QWidget *parent)
+    : platform::TDialogWindow(u"Новый игрок"_s, 234, 83, platform::BorderStyle::ToolWindow, parent),
+      Application(application) {
     setObjectName(u"FormEnter"_s);
     platform::setDesignFont(*this, u"MS Sans Serif"_s, 8);
     Bevel1 = platform::named(new platform::TBevel(this, {0, 4, 233, 53}), u"Bevel1"_s);
@@ -32,9 +44,11 @@ TFormEnter::TFormEnter(QWidget *parent)
     Edit1->setMaxLength(maxNameLength);
     platform::setBackColor(*Edit1, platform::clSilver);
     platform::setTextColor(*Edit1, platform::clNavy);
+    Edit1->installEventFilter(this);
 
     BitBtn1 = platform::placed(new QPushButton(u"OK"_s, this), u"BitBtn1"_s, {4, 60, 225, 21});
     platform::setTextColor(*BitBtn1, platform::clMaroon);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
 }
 
 platform::TextTable TFormEnter::textTable() {
@@ -44,4 +58,60 @@ platform::TextTable TFormEnter::textTable() {
         textStep(24, packtext::enterName, Panelcapt, &platform::TCaptionPanel::setCaption),
         // The name offered is the default of the language in force, whatever was typed.
         textStep(25, packtext::defaultName, Edit1, &QLineEdit::setText)};
+}
+
+void TFormEnter::frmshow(int top, int left, int height, int width) {
+    move(centerwindow(QRect(left, top, width, height), outerSize(), platform::screenSize(),
+                      screenMargin));
+    platform::showModal(*this);
+}
+
+void TFormEnter::getentername(QString &name) const {
+    name = Edit1->text();
+}
+
+// Typing replaces the offered name at once.
+void TFormEnter::FormShow() {
+    Edit1->setFocus();
+    Edit1->selectAll();
+}
+
+void TFormEnter::Edit1KeyDown(int Key) {
+    if (isEnter(Key))
+        close();
+}
+
+void TFormEnter::FormKeyDown(int Key) {
+    if (isEnter(Key))
+        close();
+    else if (Key == Qt::Key_F1)
+        platform::helpContext(Application.HelpFile, HelpContext);
+}
+
+void TFormEnter::BitBtn1Click() {
+    close();
+}
+
+void TFormEnter::showEvent(QShowEvent *event) {
+    platform::TDialogWindow::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+// Keys the edit box leaves go to the window. Escape is swallowed here, so the dialog has no
+// way to be cancelled by the keyboard.
+void TFormEnter::keyPressEvent(QKeyEvent *event) {
+    FormKeyDown(event->key());
+}
+
+// Enter in the edit box closes the dialog, whatever modifier keys are held.
+bool TFormEnter::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (isEnter(key)) {
+            Edit1KeyDown(key);
+            return true;
+        }
+    }
+    return platform::TDialogWindow::eventFilter(watched, event);
 }

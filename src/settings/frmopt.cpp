@@ -1,11 +1,17 @@
 #include "settings/frmopt.h"
 
+#include "dialogs/Smena.h"
+#include "platform/application.h"
 #include "platform/bevel.h"
+#include "platform/help.h"
 #include "platform/messages.h"
+#include "platform/modal.h"
+#include "platform/screen.h"
 #include "platform/storedvalues.h"
 #include "table/packtexts.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -21,10 +27,25 @@ const QString helpContextError =
     QStringLiteral("Incorrect resource meaning for Help Context(String N174)");
 const QString errorCaption = QStringLiteral("Error");
 
+// How far the dialog stays inside the screen's edges.
+constexpr int screenMargin = 10;
+// The room below the removal button once it is uncovered.
+constexpr int belowRemovalButton = 8;
+
+// A check box answers a click anywhere on itself, not only on its box and text.
+class TCheckBox : public QCheckBox {
+  public:
+    using QCheckBox::QCheckBox;
+
+  protected:
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+};
+
 } // namespace
 
-TFormOptions::TFormOptions(QWidget *parent)
-    : platform::TDialogWindow(u"Настройка"_s, 301, 211, platform::BorderStyle::ToolWindow, parent) {
+TFormOptions::TFormOptions(const platform::TApplication &application, QWidget *parent)
+    : platform::TDialogWindow(u"Настройка"_s, 301, 211, platform::BorderStyle::ToolWindow, parent),
+      Application(application) {
     setObjectName(u"FormOptions"_s);
     platform::setDesignFont(*this, u"MS Sans Serif"_s, 8);
     Bevel1 = named(new platform::TBevel(this, {4, 4, 293, 177}), u"Bevel1"_s);
@@ -37,28 +58,33 @@ TFormOptions::TFormOptions(QWidget *parent)
     TabSet1->setExpanding(false);
     TabSet1->addTab(u"Игра"_s);
     TabSet1->addTab(u"Параметры"_s);
+    connect(TabSet1, &QTabBar::currentChanged, this, [this](int tab) { TabSet1Change(tab); });
 
     BtnUninst =
         placed(new QPushButton(u"Удалить ссылки"_s, this), u"BtnUninst"_s, {164, 188, 133, 21});
+    connect(BtnUninst, &QPushButton::clicked, this, [this] { BtnUninstClick(); });
 }
 
 void TFormOptions::createGamePage() {
     gamepage = named(new QWidget, u"gamepage"_s);
     Noteopt->addWidget(gamepage);
     Bevel2 = named(new platform::TBevel(gamepage, {4, 4, 277, 141}), u"Bevel2"_s);
-    CheckCur = placed(new QCheckBox(u"Менять изображение курсора"_s, gamepage), u"CheckCur"_s,
+    CheckCur = placed(new TCheckBox(u"Менять изображение курсора"_s, gamepage), u"CheckCur"_s,
                       {16, 12, 257, 17});
-    CheckShowMenu = placed(new QCheckBox(u"Показывать контекстное меню"_s, gamepage),
+    CheckShowMenu = placed(new TCheckBox(u"Показывать контекстное меню"_s, gamepage),
                            u"CheckShowMenu"_s, {16, 32, 249, 17});
-    CheckShowDialog = placed(new QCheckBox(u"Показывать диалоги"_s, gamepage), u"CheckShowDialog"_s,
+    CheckShowDialog = placed(new TCheckBox(u"Показывать диалоги"_s, gamepage), u"CheckShowDialog"_s,
                              {16, 54, 257, 13});
-    Checkscore = placed(new QCheckBox(u"Щелчок на поле открывает новую карту"_s, gamepage),
+    Checkscore = placed(new TCheckBox(u"Щелчок на поле открывает новую карту"_s, gamepage),
                         u"Checkscore"_s, {16, 72, 257, 17});
     Bevel4 = named(new platform::TBevel(gamepage, {12, 100, 261, 37}), u"Bevel4"_s);
     BitBtn1 = placed(new QPushButton(u"OK"_s, gamepage), u"BitBtn1"_s, {18, 106, 80, 25});
     BitBtn1->setDefault(true);
     BitBtn3 = placed(new QPushButton(u"Отмена"_s, gamepage), u"BitBtn3"_s, {102, 106, 80, 25});
     BitBtn2 = placed(new QPushButton(u"Помощь"_s, gamepage), u"BitBtn2"_s, {188, 106, 80, 25});
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
 }
 
 void TFormOptions::createOptPage() {
@@ -68,6 +94,8 @@ void TFormOptions::createOptPage() {
                    u"Bevel5"_s);
     BitBtn4 = placed(new QPushButton(u"Сменить язык"_s, optpage), u"BitBtn4"_s, {12, 18, 257, 21});
     BtnDop = placed(new QPushButton(u"Удаление..."_s, optpage), u"BtnDop"_s, {12, 50, 257, 21});
+    connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+    connect(BtnDop, &QPushButton::clicked, this, [this] { BtnDopClick(); });
 }
 
 platform::TextTable TFormOptions::textTable() {
@@ -105,4 +133,110 @@ void TFormOptions::setHelpContextText(const QString &text) {
     }
     platform::messageBox(helpContextError, errorCaption, platform::MsgButtons::Ok,
                          platform::MsgIcon::Stop, platform::MsgResult::Ok);
+}
+
+void TFormOptions::setopt(int left, int top, int width, int height, bool cursor, bool newcards,
+                          bool popup, bool dialog) {
+    CheckCur->setChecked(cursor);
+    Checkscore->setChecked(newcards);
+    CheckShowMenu->setChecked(popup);
+    CheckShowDialog->setChecked(dialog);
+    // The frame's bottom edge ends the client area: the removal button below it is cut off.
+    setClientSize(this->width(), 2 * Bevel1->y() + Bevel1->height());
+    Noteopt->setCurrentWidget(gamepage);
+    TabSet1->setCurrentIndex(0);
+    move(centerwindow(QRect(left, top, width, height), outerSize(), platform::screenSize(),
+                      screenMargin));
+    platform::showModal(*this);
+}
+
+void TFormOptions::getopt(bool &cursor, bool &uninstall, bool &newcards, bool &popup,
+                          bool &dialog) const {
+    cursor = CheckCur->isChecked();
+    newcards = Checkscore->isChecked();
+    popup = CheckShowMenu->isChecked();
+    dialog = CheckShowDialog->isChecked();
+    uninstall = optuninstall;
+}
+
+void TFormOptions::FormShow() {
+    optnewlang = false;
+    optuninstall = false;
+}
+
+void TFormOptions::TabSet1Change(int NewTab) {
+    if (NewTab == 0)
+        Noteopt->setCurrentWidget(gamepage);
+    else if (NewTab == 1)
+        Noteopt->setCurrentWidget(optpage);
+}
+
+void TFormOptions::BitBtn1Click() {
+    optaccepted = true;
+    close();
+}
+
+void TFormOptions::BitBtn2Click() {
+    platform::helpContext(Application.HelpFile, BitBtn2HelpContext);
+}
+
+void TFormOptions::BitBtn3Click() {
+    optaccepted = false;
+    close();
+}
+
+// The language dialog comes after the options are applied; whether they are depends on the
+// closings before this one.
+void TFormOptions::BitBtn4Click() {
+    optnewlang = true;
+    close();
+}
+
+void TFormOptions::BtnDopClick() {
+    const int grown = BtnUninst->y() + BtnUninst->height() + belowRemovalButton;
+    const int outerHeight = outerSize().height() + grown - height();
+    setClientSize(width(), grown);
+    const int screenHeight = platform::screenSize().height();
+    if (y() + outerHeight > screenHeight)
+        move(x(), screenHeight - outerHeight - screenMargin);
+}
+
+void TFormOptions::BtnUninstClick() {
+    optuninstall = true;
+    optaccepted = true;
+    close();
+}
+
+int TFormOptions::focusedHelpContext() const {
+    for (const QWidget *control = focusWidget(); control && control != this;
+         control = control->parentWidget()) {
+        if (control == BitBtn2)
+            return BitBtn2HelpContext;
+        if (control == gamepage)
+            return gamepageHelpContext;
+        if (control == optpage)
+            return optpageHelpContext;
+    }
+    return HelpContext;
+}
+
+void TFormOptions::showEvent(QShowEvent *event) {
+    platform::TDialogWindow::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+// Escape is the Cancel button's key, and Cancel is on the first page only; on the second page
+// the dialog is left through its buttons or its close box.
+void TFormOptions::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Escape) {
+        if (Noteopt->currentWidget() == gamepage)
+            BitBtn3Click();
+        return;
+    }
+    if (event->key() == Qt::Key_F1) {
+        platform::helpContext(Application.HelpFile, focusedHelpContext());
+        return;
+    }
+    platform::TDialogWindow::keyPressEvent(event);
 }

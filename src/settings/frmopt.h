@@ -10,14 +10,36 @@ class QTabBar;
 
 namespace platform {
 class TBevel;
+struct TApplication;
 } // namespace platform
 
-// The options dialog: two pages switched by a tab set below them.
+// The options dialog: two pages switched by a tab set below them. It edits four settings in
+// memory only; the main window reads the outcome of a showing through its query routines.
 class TFormOptions : public platform::TDialogWindow {
     Q_OBJECT
   public:
-    explicit TFormOptions(QWidget *parent = nullptr);
+    // The application object names the help file that the help key and button open.
+    explicit TFormOptions(const platform::TApplication &application, QWidget *parent = nullptr);
     platform::TextTable textTable();
+
+    // Fills the check boxes, hides the removal button, centres the dialog over the main
+    // window's outer rectangle and shows it modally.
+    void setopt(int left, int top, int width, int height, bool cursor, bool newcards, bool popup,
+                bool dialog);
+    void getopt(bool &cursor, bool &uninstall, bool &newcards, bool &popup, bool &dialog) const;
+    // True when the last closing by OK, Cancel or the removal button was not by Cancel.
+    bool ischang() const { return optaccepted; }
+    // True when the last showing was left through the language button.
+    bool newlang() const { return optnewlang; }
+
+    void FormShow();
+    void TabSet1Change(int NewTab);
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+    void BtnDopClick();
+    void BtnUninstClick();
 
     // Help topics: the dialog's own comes from the language pack.
     int HelpContext = 101;
@@ -25,11 +47,23 @@ class TFormOptions : public platform::TDialogWindow {
     int optpageHelpContext = 102;
     int BitBtn2HelpContext = 204;
 
+  protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
   private:
     void createGamePage();
     void createOptPage();
     // A pack whose help context is no number keeps the context in force and says so.
     void setHelpContextText(const QString &text);
+    // The topic of the focused control, or of the nearest enclosing control that has one.
+    int focusedHelpContext() const;
+
+    const platform::TApplication &Application;
+    // Kept across showings: the outcome of the last closing by OK, Cancel or removal.
+    bool optaccepted = false;
+    bool optuninstall = false;
+    bool optnewlang = false;
 
     platform::TBevel *Bevel1;
     QStackedWidget *Noteopt;
