@@ -90,6 +90,7 @@ def main():
         check(table.white_share(empty, WASTE) == 0, "the waste place is not empty before a deal")
 
         session.key("F2")
+        game.answer_name(main_window)
 
         def dealt():
             shot = session.shot()

@@ -27,6 +27,7 @@ def one_run(session, home, expected, run, language_dialog):
     shown = session.outer_rect(main)
     check(shown == expected, f"run {run}: the window came up at {shown}, not at {expected}")
     session.key("F2")
+    game.answer_name(main)
     # The deal's own repaint is the last thing that could move the window; a frame the window
     # manager reports late shows by now.
     session.shot()

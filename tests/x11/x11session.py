@@ -118,6 +118,13 @@ class Game:
         wait_for("the main window to take the focus",
                  lambda: self.session.run(["xdotool", "getwindowfocus"]).strip() == str(main))
 
+    def answer_name(self, main):
+        """The first deal of a run asks for the player's name: takes the name offered."""
+        dialog = self.wait_window("New player")
+        self.session.run(["xdotool", "windowactivate", "--sync", str(dialog)], check=False)
+        self.session.key("Return")
+        self.wait_alone(main)
+
     def wait_exit(self):
         try:
             self.process.wait(PATIENCE)
