@@ -1,5 +1,6 @@
 #include "support/controls.h"
 #include "support/play.h"
+#include "support/settings.h"
 
 #include "dialogs/Smena.h"
 #include "platform/statusbar.h"
@@ -156,15 +157,24 @@ void PlayerTest::newPlayerStartsFromZeroOffersTheOldNameAndDealsWithoutAQuestion
     const QList<int> deal = dealtNumbers(table.game);
     QString offered, scoreShown, timeShown;
     bool clockRan = true;
+    // 37 points enter the empty winners table: the greeting and the table come first.
     table.seams.onModal = [&](QDialog &dialog) {
+        if (dialog.objectName() != u"FormEnter"_s) {
+            dialog.close();
+            return;
+        }
         offered = nameBox(dialog).text();
         scoreShown = table.form.StatusGameBar->panelText(2);
         timeShown = table.form.StatusGameBar->panelText(0);
         clockRan = table.form.TimerGame->isActive();
         typeName(u"Bob"_s)(dialog);
     };
+    table.seams.modalShown.clear();
     table.form.menunewgamer->trigger();
 
+    QCOMPARE(table.seams.modalShown,
+             (QList<QString>{u"TFormVict"_s, u"TFormwin"_s, u"TFormEnter"_s}));
+    QCOMPARE(storedSection(table.seams.storeFile(), u"Winners"_s).value(u"Name1"_s), u"Ann"_s);
     QCOMPARE(offered, u"Ann"_s);
     QCOMPARE(scoreShown, u"$ 0"_s);
     QCOMPARE(timeShown, u"Time = 0"_s);
