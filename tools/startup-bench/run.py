@@ -12,8 +12,8 @@ the first flush of the main window's backing store to the X server.
     tools/startup-bench/run.py [--build build] [--pairs 15] [--stages]
     tools/startup-bench/run.py [--build build] --instructions FOLDER
 
-Prints min, median and max of both, the ratio of the medians, and the peak resident memory
-(VmHWM at the frame). With --instructions it runs each once under valgrind's callgrind instead
+Prints min, median and max of both, the ratio of the medians, the peak resident memory (VmHWM
+at the frame) and the minor page faults up to the frame. With --instructions it runs each once under valgrind's callgrind instead
 and prints the instructions each executed up to the frame, a figure the machine's load does not
 change; callgrind_annotate reads the profiles it keeps. The build folder must be configured with -DBRENMOOR_BENCHMARKS=ON and have
 the targets brenmoor, brenmoor_floor_window and brenmoor_frame_probe built."""
@@ -86,7 +86,7 @@ class Display:
 
 def start_once(display, program, probe, extra_env=None):
     """Runs the program until its first frame; returns its milestones in milliseconds after
-    the launch and its peak resident memory in KiB, then ends it."""
+    the launch, its peak resident memory in KiB and its minor page faults, then ends it."""
     config = display.fresh_folder()
     os.makedirs(os.path.join(config, "Halvorix"))
     with open(os.path.join(config, "Halvorix", "Brenmoor.conf"), "w") as store:
@@ -117,10 +117,11 @@ def start_once(display, program, probe, extra_env=None):
                 name, stamp = line.decode().split()
                 milestones[name] = (int(stamp) - launched) / 1e6
         peak = peak_kib(process.pid)
+        faults = minor_faults(process.pid)
         process.kill()
         process.wait()
     shutil.rmtree(config, ignore_errors=True)
-    return milestones, peak
+    return milestones, peak, faults
 
 
 def count_instructions(display, program, probe, out_file):
@@ -149,6 +150,12 @@ def peak_kib(pid):
             if line.startswith("VmHWM:"):
                 return int(line.split()[1])
     return 0
+
+
+def minor_faults(pid):
+    with open(f"/proc/{pid}/stat") as stat:
+        # The fields after the command name, which is in parentheses and may hold blanks.
+        return int(stat.read().rsplit(")", 1)[1].split()[7])
 
 
 def summary(values):
@@ -200,13 +207,14 @@ def main():
                 runs[name].append(start_once(display, program, probe))
 
     print(f"start-up to the main window's first painted frame, {args.pairs} interleaved pairs")
-    print(f"{'':8}{'min ms':>9}{'median':>9}{'max':>9}{'peak RSS MiB':>15}")
+    print(f"{'':8}{'min ms':>9}{'median':>9}{'max':>9}{'peak RSS MiB':>15}{'page faults':>13}")
     medians = {}
     for name, results in runs.items():
-        low, middle, high = summary([milestones["frame"] for milestones, _ in results])
+        low, middle, high = summary([milestones["frame"] for milestones, _, _ in results])
         medians[name] = middle
-        rss = statistics.median(peak for _, peak in results) / 1024
-        print(f"{name:8}{low:9.1f}{middle:9.1f}{high:9.1f}{rss:15.1f}")
+        rss = statistics.median(peak for _, peak, _ in results) / 1024
+        faults = statistics.median(faults for _, _, faults in results)
+        print(f"{name:8}{low:9.1f}{middle:9.1f}{high:9.1f}{rss:15.1f}{faults:13.0f}")
     print(f"ratio of the medians (game / floor): {medians['game'] / medians['floor']:.3f}")
 
     if args.stages:
@@ -215,7 +223,7 @@ def main():
         for milestone in MILESTONES:
             row = []
             for results in runs.values():
-                stamps = [m[milestone] for m, _ in results if milestone in m]
+                stamps = [m[milestone] for m, _, _ in results if milestone in m]
                 row.append(f"{statistics.median(stamps):9.1f}" if stamps else f"{'-':>9}")
             print(f"{milestone:22}" + "".join(row))
 
