@@ -5,11 +5,22 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+command="${1:-run}"
+case "$command" in
+run | test | sanitize) ;;
+*) echo "usage: $0 [run|test|sanitize]" >&2; exit 2 ;;
+esac
+
+# What building and running the game needs: the compiler and Qt, the window system plugin, the
+# fonts the pictures are drawn with at build time and the windows are lettered with.
 packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-liberation2)
-# Drawing the desktop icons, and building and checking the installed files and the Debian package.
-packages+=(librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian)
-# Running the game on a private X server with a window manager, driven and photographed.
-packages+=(python3 xvfb openbox xdotool x11-utils imagemagick)
+if [ "$command" != run ]; then
+    # Drawing the desktop icons, and building and checking the installed files and the Debian
+    # package.
+    packages+=(librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian)
+    # Running the game on a private X server with a window manager, driven and photographed.
+    packages+=(python3 xvfb openbox xdotool x11-utils imagemagick)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -22,7 +33,7 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-case "${1:-run}" in
+case "$command" in
 run)
     # Only the game: the tests are built by the test command.
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -53,5 +64,4 @@ sanitize)
     # Tests under Xvfb and of the installed game run in the plain build only.
     cd build-asan && exec ctest --output-on-failure -j"$(nproc)" -LE 'x11|install'
     ;;
-*) echo "usage: $0 [run|test|sanitize]" >&2; exit 2 ;;
 esac
