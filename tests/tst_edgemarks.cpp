@@ -51,6 +51,15 @@ bool backStandsOutFromTheTable(const PlayTable &table) {
     return true;
 }
 
+// Plays the two cards that cover control 10 in a fresh deal, which turns it face up.
+void uncoverControlTen(PlayTable &table) {
+    table.switchTestModeOn();
+    table.newGame();
+    table.clickStock();
+    table.clickCard(19);
+    table.clickCard(20);
+}
+
 // On a picture of `density` device pixels to a logical one: every device pixel of a table mark
 // is the table colour, and every device pixel of a back mark the back's device pixel at the
 // same place of the logical point beneath.
@@ -177,11 +186,7 @@ void TestEdgemarks::aPlayedCardGetsTableColouredTopCorners() {
 
 void TestEdgemarks::anUncoveredCardIsRoundedAllRoundUntilTheNextRepaintOfAllCorners() {
     PlayTable table;
-    table.switchTestModeOn();
-    table.newGame();
-    table.clickStock();
-    table.clickCard(19);
-    table.clickCard(20);
+    uncoverControlTen(table);
     QCOMPARE(marksBreach(table, 10, Mark::Table, Mark::Table), QString());
     table.togglePause();
     table.togglePause();
@@ -280,11 +285,7 @@ void TestEdgemarks::onADenserScreenEveryMarkedPixelIsABlockOfDevicePixels() {
 
 void TestEdgemarks::anUncoveredCardKeepsItsMarksWhenTheScreenChanges() {
     PlayTable table;
-    table.switchTestModeOn();
-    table.newGame();
-    table.clickStock();
-    table.clickCard(19);
-    table.clickCard(20);
+    uncoverControlTen(table);
     table.form.picturesForRatio(2);
     QCOMPARE(marksBreachAtDensity(table, 10, Mark::Table, Mark::Table, 2), QString());
     table.togglePause();

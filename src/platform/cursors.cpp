@@ -30,8 +30,11 @@ QCursor pictureCursor(const QString &path, QPoint hotSpot, qreal ratio, const QC
     const QImage picture = readPicture(path, pictureDensity(ratio));
     if (picture.isNull())
         return fallback;
-    // The pixmap keeps the picture's devicePixelRatio: Qt shows it at its logical size.
-    return QCursor(QPixmap::fromImage(picture), hotSpot.x(), hotSpot.y());
+    // The pixmap keeps the picture's devicePixelRatio, so Qt shows it at its logical size; the
+    // hot spot, though, Qt places in the pixmap's device pixels.
+    const qreal density = picture.devicePixelRatio();
+    return QCursor(QPixmap::fromImage(picture), qRound(hotSpot.x() * density),
+                   qRound(hotSpot.y() * density));
 }
 
 } // namespace platform

@@ -5,10 +5,12 @@ on it, and the rectangle it stores fits the screen as well.
 
 The cards are drawn for the screen's density, not magnified: the edge of a face's suit sign is
 smoothed device pixel by device pixel (no 2 x 2 blocks of one colour along it), and each pixel of
-the rounded corners is a block of 2 x 2 device pixels of the table's green.
+the rounded corners is a block of 2 x 2 device pixels of the table's green. The hand cursor over a
+free card is drawn at 64 x 64 with its hot spot on the fingertip.
 
 Usage: scale_two.py path/to/brenmoor"""
 
+import ctypes
 import os
 
 from x11session import (GREEN, SCREEN, WHITE, Session, binary_from_arguments, check, fail,
@@ -22,6 +24,34 @@ CARD = (71, 96)
 EDGE_RUN = (CARD[1] - 4) * SCALE
 # The suit sign of the index in the top-left corner, in logical pixels.
 INDEX_SIGN = (2, 15, 10, 11)
+
+
+# The hand cursor: 32 x 32 logical pixels, the fingertip at (10, 6).
+HAND = (32, 32)
+FINGERTIP = (10, 6)
+
+
+class CursorImage(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short), ("width", ctypes.c_ushort),
+                ("height", ctypes.c_ushort), ("xhot", ctypes.c_ushort), ("yhot", ctypes.c_ushort),
+                ("cursor_serial", ctypes.c_ulong), ("pixels", ctypes.c_void_p),
+                ("atom", ctypes.c_ulong), ("name", ctypes.c_char_p)]
+
+
+def cursor_shown(display):
+    """The size and hot spot of the cursor the X server shows, through the XFixes extension."""
+    xlib = ctypes.CDLL("libX11.so.6")
+    xfixes = ctypes.CDLL("libXfixes.so.3")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    xfixes.XFixesGetCursorImage.restype = ctypes.POINTER(CursorImage)
+    xfixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
+    connection = xlib.XOpenDisplay(display.encode())
+    check(connection, f"cannot open the display {display}")
+    image = xfixes.XFixesGetCursorImage(connection).contents
+    shown = ((image.width, image.height), (image.xhot, image.yhot))
+    xlib.XCloseDisplay(connection)
+    return shown
 
 
 def inside(rect, width, height):
@@ -118,13 +148,26 @@ def main():
                   f"the suit sign of the card at {card} is magnified: {len(uniform)} of the "
                   f"{len(edge)} logical pixels along its edge are 2 x 2 blocks of one colour")
 
+        card = signs[0][0]
+        session.run(["xdotool", "mousemove", "--sync", str(card[0] + CARD[0]),
+                     str(card[1] + CARD[1])])
+        wanted = ((HAND[0] * SCALE, HAND[1] * SCALE), (FINGERTIP[0] * SCALE, FINGERTIP[1] * SCALE))
+
+        def hand_shown():
+            shown = cursor_shown(session.display)
+            return shown if shown[0] == wanted[0] else None
+
+        shown = wait_for("the hand cursor over a free card", hand_shown)
+        check(shown == wanted, f"the hand cursor shows as {shown}, not {wanted} (size, hot spot)")
+
         session.key("alt+F4")
         game.wait_exit()
         stored = stored_rect(home)
         check(inside(stored, SCREEN[0] // 2, SCREEN[1] // 2),
               f"the stored rectangle {stored} does not fit the screen of 512 x 384")
     print(f"PASS: at scale 2 the window {outer} fits the screen, {len(cards)} whole cards have "
-          f"corners of 2 x 2 device pixels and {len(signs)} suit signs smooth edges")
+          f"corners of 2 x 2 device pixels, {len(signs)} suit signs smooth edges and the hand "
+          f"cursor is drawn for the screen")
 
 
 main()
