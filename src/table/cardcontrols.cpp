@@ -66,6 +66,8 @@ void TForm1::loadallimage() {
 }
 
 void TForm1::picturesForRatio(qreal ratio) {
+    if (!windows.BankForm)
+        return;
     // The fingertip, the hot spot, in the cursor picture's logical pixels.
     platform::registerCursor(handCursor,
                              platform::pictureCursor(u":/cursors/ruka.png"_s, QPoint(10, 6), ratio,
