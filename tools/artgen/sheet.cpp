@@ -21,17 +21,24 @@ struct Group {
     QList<Densities> pictures;
 };
 
+// Faces, backs, table pictures, and the rest.
+int groupOf(const Picture &picture) {
+    const QString name = QFileInfo(picture.name).fileName();
+    if (name.startsWith("Imcard"))
+        return 0;
+    if (name.startsWith("ImRub"))
+        return 1;
+    if (picture.name.startsWith("pictures/") && !picture.name.contains("/about/"))
+        return 2;
+    return 3;
+}
+
 QList<Group> groupsOf(const QList<Picture> &pictures) {
     QList<Group> groups{
         {"Faces", {}}, {"Backs", {}}, {"Table", {}}, {"About box, icon, cursor", {}}};
     QHash<QString, qsizetype> seen;
     for (const Picture &picture : pictures) {
-        const QString name = QFileInfo(picture.name).fileName();
-        const int group = name.startsWith("Imcard")  ? 0
-                          : name.startsWith("ImRub") ? 1
-                          : picture.name.startsWith("pictures/") && !picture.name.contains("/about/")
-                              ? 2
-                              : 3;
+        const int group = groupOf(picture);
         const auto found = seen.constFind(picture.name);
         if (found == seen.cend()) {
             seen.insert(picture.name, groups[group].pictures.size());
@@ -82,8 +89,7 @@ QImage drawContactSheet(const QList<Picture> &pictures, int scale) {
         int rowHeight = 0;
         for (const Densities &picture : group.pictures) {
             const QSize size = picture.first()->image.size() * shown;
-            const int pairWidth =
-                int(picture.size()) * (size.width() + 2) - 2;
+            const int pairWidth = int(picture.size()) * (size.width() + 2) - 2;
             if (x + pairWidth > width - margin) {
                 x = margin;
                 y += rowHeight + labelHeight + gap;
