@@ -1,4 +1,5 @@
-# All pictures of the game are drawn by tools/artgen at build time and compiled in as resources.
+# All pictures of the game are drawn by tools/artgen at build time, at every density, and compiled
+# in as resources.
 # brenmoor_add_artwork(<target>) builds the generator, runs it whenever its sources change and
 # adds the pictures to <target> under :/pictures, :/icons and :/cursors.
 
@@ -7,12 +8,22 @@ function(brenmoor_artwork_files out_var)
   set(list_file ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../resources/art/store-pictures.txt)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list_file})
   file(STRINGS ${list_file} store_names)
-  list(TRANSFORM store_names PREPEND pictures/ OUTPUT_VARIABLE files)
-  list(TRANSFORM files APPEND .png)
-  list(APPEND files
-    pictures/about/ImageNameR.png pictures/about/ImageNameE.png
-    pictures/about/ImNamR.png pictures/about/ImNamE.png pictures/about/Image1.png
-    icons/brenmoor.png cursors/ruka.png)
+  list(TRANSFORM store_names PREPEND pictures/ OUTPUT_VARIABLE names)
+  list(APPEND names
+    pictures/about/ImageNameR pictures/about/ImageNameE
+    pictures/about/ImNamR pictures/about/ImNamE pictures/about/Image1
+    icons/brenmoor cursors/ruka)
+  # Every picture at each density that tools/artgen draws (its `densities`), named the way Qt's
+  # loaders recognise a density: <name>.png, <name>@2x.png, ...
+  set(files)
+  foreach(density 1 2 3)
+    set(suffix .png)
+    if(NOT density EQUAL 1)
+      set(suffix @${density}x.png)
+    endif()
+    list(TRANSFORM names APPEND ${suffix} OUTPUT_VARIABLE density_files)
+    list(APPEND files ${density_files})
+  endforeach()
   set(${out_var} ${files} PARENT_SCOPE)
 endfunction()
 

@@ -51,6 +51,67 @@ bool backStandsOutFromTheTable(const PlayTable &table) {
     return true;
 }
 
+// Plays the two cards that cover control 10 in a fresh deal, which turns it face up.
+void uncoverControlTen(PlayTable &table) {
+    table.switchTestModeOn();
+    table.newGame();
+    table.clickStock();
+    table.clickCard(19);
+    table.clickCard(20);
+}
+
+// On a picture of `density` device pixels to a logical one: every device pixel of a table mark
+// is the table colour, and every device pixel of a back mark the back's device pixel at the
+// same place of the logical point beneath.
+QString cornerBreachAtDensity(const QImage &card, const QList<CornerPoint> &corner, Mark mark,
+                              const QColor &table, const QImage &back, int density) {
+    for (const CornerPoint &point : corner) {
+        for (int j = 0; j < density; ++j) {
+            for (int i = 0; i < density; ++i) {
+                const QRgb expected =
+                    mark == Mark::Table
+                        ? table.rgb()
+                        : back.pixel(point.back.x() * density + i, point.back.y() * density + j);
+                const QPoint device(point.card.x() * density + i, point.card.y() * density + j);
+                if (card.pixel(device) != expected)
+                    return u"device pixel (%1, %2)"_s.arg(device.x()).arg(device.y());
+            }
+        }
+    }
+    return {};
+}
+
+QString marksBreachAtDensity(const PlayTable &table, int control, Mark left, Mark right,
+                             int density) {
+    const QImage &card = table.form.cardimage[control]->picture();
+    const QImage &back = *table.game.backpicture;
+    if (card.devicePixelRatio() != density || back.devicePixelRatio() != density)
+        return u"the pictures are not drawn at %1x"_s.arg(density);
+    const QColor green = table.form.tableColor();
+    QList<CornerPoint> bottomCorners;
+    for (const QPoint &point : bottom)
+        bottomCorners.append({point, {}});
+    QString breach = cornerBreachAtDensity(card, bottomCorners, Mark::Table, green, back, density);
+    if (breach.isEmpty())
+        breach = cornerBreachAtDensity(card, topLeft, left, green, back, density);
+    return breach.isEmpty() ? cornerBreachAtDensity(card, topRight, right, green, back, density)
+                            : breach;
+}
+
+// Whether the back's device pixels under some logical point differ, so that a back mark taken
+// device pixel by device pixel can be told from one colour per logical pixel.
+bool backVariesWithinALogicalPixel(const QImage &back, int density) {
+    for (const auto &corner : {topLeft, topRight}) {
+        for (const CornerPoint &point : corner) {
+            const QRgb first = back.pixel(point.back * density);
+            for (int k = 1; k < density * density; ++k)
+                if (back.pixel(point.back * density + QPoint(k % density, k / density)) != first)
+                    return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 class TestEdgemarks : public QObject {
@@ -67,6 +128,9 @@ class TestEdgemarks : public QObject {
     void backMarksTakeTheBackInForceWhenTheyArePainted();
     void marksTakeTheTableColourInForceWhenTheyArePainted();
     void paintingMarksNeverChangesTheStoredPictures();
+    void onADenserScreenEveryMarkedPixelIsABlockOfDevicePixels_data();
+    void onADenserScreenEveryMarkedPixelIsABlockOfDevicePixels();
+    void anUncoveredCardKeepsItsMarksWhenTheScreenChanges();
 };
 
 void TestEdgemarks::theTableIsPaintedInTheWindowsGreen() {
@@ -122,11 +186,7 @@ void TestEdgemarks::aPlayedCardGetsTableColouredTopCorners() {
 
 void TestEdgemarks::anUncoveredCardIsRoundedAllRoundUntilTheNextRepaintOfAllCorners() {
     PlayTable table;
-    table.switchTestModeOn();
-    table.newGame();
-    table.clickStock();
-    table.clickCard(19);
-    table.clickCard(20);
+    uncoverControlTen(table);
     QCOMPARE(marksBreach(table, 10, Mark::Table, Mark::Table), QString());
     table.togglePause();
     table.togglePause();
@@ -187,6 +247,50 @@ void TestEdgemarks::paintingMarksNeverChangesTheStoredPictures() {
     QCOMPARE(*face, faceBefore);
     QVERIFY(table.program->BankForm.back(1)->pixel(0, 0) !=
             table.form.cardimage[29]->picture().pixel(0, 0));
+}
+
+void TestEdgemarks::onADenserScreenEveryMarkedPixelIsABlockOfDevicePixels_data() {
+    QTest::addColumn<int>("density");
+    QTest::addColumn<int>("control");
+    QTest::addColumn<Mark>("left");
+    QTest::addColumn<Mark>("right");
+    const Mark T = Mark::Table, B = Mark::Back;
+    for (const int density : {2, 3}) {
+        QTest::addRow("%dx bottom row left end", density) << density << 19 << T << B;
+        QTest::addRow("%dx bottom row inside", density) << density << 20 << B << B;
+        QTest::addRow("%dx row 3 right of peak 2", density) << density << 17 << B << T;
+        QTest::addRow("%dx stock", density) << density << 40 << T << T;
+    }
+}
+
+// The marks painted at 1x move to the denser pictures with them, and marks painted there anew
+// (a pause repaints them all) come out the same.
+void TestEdgemarks::onADenserScreenEveryMarkedPixelIsABlockOfDevicePixels() {
+    QFETCH(int, density);
+    QFETCH(int, control);
+    QFETCH(Mark, left);
+    QFETCH(Mark, right);
+    PlayTable table;
+    table.game.Deck = 3;
+    table.newGame();
+    table.form.picturesForRatio(density);
+    QVERIFY(backVariesWithinALogicalPixel(*table.game.backpicture, density));
+    QCOMPARE(marksBreachAtDensity(table, control, left, right, density), QString());
+    table.togglePause();
+    table.togglePause();
+    QCOMPARE(marksBreachAtDensity(table, control, left, right, density), QString());
+    table.form.picturesForRatio(1);
+    QCOMPARE(marksBreach(table, control, left, right), QString());
+}
+
+void TestEdgemarks::anUncoveredCardKeepsItsMarksWhenTheScreenChanges() {
+    PlayTable table;
+    uncoverControlTen(table);
+    table.form.picturesForRatio(2);
+    QCOMPARE(marksBreachAtDensity(table, 10, Mark::Table, Mark::Table, 2), QString());
+    table.togglePause();
+    table.togglePause();
+    QCOMPARE(marksBreachAtDensity(table, 10, Mark::Table, Mark::Back, 2), QString());
 }
 
 QTEST_MAIN(TestEdgemarks)

@@ -1,3 +1,4 @@
+#include "platform/picture.h"
 #include "table/Formbank.h"
 
 #include <QColor>
@@ -39,6 +40,59 @@ QSet<QRgb> opaqueColours(const QImage &image) {
     return colours;
 }
 
+// Every picture file by its logical size: the store's, the about box's, the icon and the cursor.
+QList<std::pair<QString, QSize>> allPictureFiles() {
+    QList<std::pair<QString, QSize>> files;
+    for (const QString &name : TBankForm::pictureNames())
+        files.append({":/pictures/" + name + ".png", QSize(71, 96)});
+    files.append({{":/pictures/about/ImageNameR.png", QSize(137, 22)},
+                  {":/pictures/about/ImageNameE.png", QSize(149, 22)},
+                  {":/pictures/about/ImNamR.png", QSize(178, 21)},
+                  {":/pictures/about/ImNamE.png", QSize(175, 21)},
+                  {":/pictures/about/Image1.png", QSize(64, 64)},
+                  {":/icons/brenmoor.png", QSize(128, 128)},
+                  {":/cursors/ruka.png", QSize(32, 32)}});
+    return files;
+}
+
+// A picture of a higher density brought down to 1x, each logical pixel the mean of its device
+// pixels, as the eye sees it from afar.
+QImage averagedDown(const QImage &picture) {
+    const int density = qRound(picture.devicePixelRatio());
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    QImage down(argb.size() / density, QImage::Format_ARGB32);
+    for (int y = 0; y < down.height(); ++y) {
+        for (int x = 0; x < down.width(); ++x) {
+            int sum[4] = {};
+            for (int j = 0; j < density; ++j) {
+                for (int i = 0; i < density; ++i) {
+                    const QRgb p = argb.pixel(x * density + i, y * density + j);
+                    sum[0] += qRed(p), sum[1] += qGreen(p), sum[2] += qBlue(p), sum[3] += qAlpha(p);
+                }
+            }
+            const int n = density * density;
+            down.setPixel(x, y, qRgba(sum[0] / n, sum[1] / n, sum[2] / n, sum[3] / n));
+        }
+    }
+    return down;
+}
+
+// The mean difference of the colour channels of two pictures where they overlap, 0 to 255.
+double meanDifference(const QImage &a, const QImage &b) {
+    const QSize common = a.size().boundedTo(b.size());
+    const QImage left = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage right = b.convertToFormat(QImage::Format_ARGB32);
+    double total = 0;
+    for (int y = 0; y < common.height(); ++y) {
+        for (int x = 0; x < common.width(); ++x) {
+            const QRgb p = left.pixel(x, y), q = right.pixel(x, y);
+            total += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                     std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q));
+        }
+    }
+    return total / (4.0 * common.width() * common.height());
+}
+
 } // namespace
 
 class TestFormbank : public QObject {
@@ -61,6 +115,15 @@ class TestFormbank : public QObject {
     void theTablePicturesLieOnTheTableGreen_data();
     void theTablePicturesLieOnTheTableGreen();
     void thePlaceholderHasExactlyTwoColours();
+    void everyPictureIsDrawnAtEachDensityInItsLogicalSize_data();
+    void everyPictureIsDrawnAtEachDensityInItsLogicalSize();
+    void everyDensityShowsTheSameDesign_data();
+    void everyDensityShowsTheSameDesign();
+    void aScreenTakesTheLowestDensityAtOrAboveItsRatio_data();
+    void aScreenTakesTheLowestDensityAtOrAboveItsRatio();
+    void aDensityNotDrawnGivesWayToTheHighestBelow();
+    void anotherRatioChangesThePicturesHandedOutInPlace();
+    void picturesAreReadOnlyWhenFirstAskedFor();
 
   private:
     TBankForm bank;
@@ -228,6 +291,128 @@ void TestFormbank::theTablePicturesLieOnTheTableGreen() {
 
 void TestFormbank::thePlaceholderHasExactlyTwoColours() {
     QCOMPARE(opaqueColours(*bank.picture("ImJoker")).size(), 2);
+}
+
+void TestFormbank::everyPictureIsDrawnAtEachDensityInItsLogicalSize_data() {
+    QTest::addColumn<int>("density");
+    QTest::newRow("1x") << 1;
+    QTest::newRow("2x") << 2;
+    QTest::newRow("3x") << 3;
+}
+
+void TestFormbank::everyPictureIsDrawnAtEachDensityInItsLogicalSize() {
+    QFETCH(int, density);
+    for (const auto &[path, size] : allPictureFiles()) {
+        const QImage picture = platform::readPicture(path, density);
+        QVERIFY2(!picture.isNull(), qPrintable(path));
+        QCOMPARE(picture.devicePixelRatio(), qreal(density));
+        QCOMPARE(picture.size(), size * density);
+    }
+}
+
+void TestFormbank::everyDensityShowsTheSameDesign_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("other");
+    QTest::newRow("ace of spades") << ":/pictures/Imcard414.png"
+                                   << ":/pictures/Imcard413.png";
+    QTest::newRow("king of hearts") << ":/pictures/Imcard113.png"
+                                    << ":/pictures/Imcard112.png";
+    QTest::newRow("seven of clubs") << ":/pictures/Imcard37.png"
+                                    << ":/pictures/Imcard38.png";
+    QTest::newRow("castle back") << ":/pictures/ImRub11.png"
+                                 << ":/pictures/ImRub12.png";
+    QTest::newRow("woven back") << ":/pictures/ImRub1.png"
+                                << ":/pictures/ImRub2.png";
+    QTest::newRow("placeholder") << ":/pictures/ImJoker.png"
+                                 << ":/pictures/ImRub1.png";
+    QTest::newRow("empty stock") << ":/pictures/impusto.png"
+                                 << ":/pictures/Imkrest.png";
+    QTest::newRow("lettering") << ":/pictures/about/ImNamE.png"
+                               << ":/pictures/about/ImNamR.png";
+    QTest::newRow("cursor") << ":/cursors/ruka.png"
+                            << ":/cursors/ruka.png";
+}
+
+// Brought down to 1x, a denser picture is the 1x picture but for its smoother edges; a picture
+// of another design is not, which shows that the measure tells them apart.
+void TestFormbank::everyDensityShowsTheSameDesign() {
+    QFETCH(QString, path);
+    QFETCH(QString, other);
+    const QImage single = platform::readPicture(path, 1);
+    for (const int density : {2, 3}) {
+        const QImage down = averagedDown(platform::readPicture(path, density));
+        QCOMPARE(down.size(), single.size());
+        const double same = meanDifference(down, single);
+        QVERIFY2(same < 4, qPrintable(QString("%1x differs by %2").arg(density).arg(same)));
+        if (other != path) {
+            const QImage otherDown = averagedDown(platform::readPicture(other, density));
+            QVERIFY(meanDifference(otherDown, single) > 2 * same);
+        }
+    }
+}
+
+void TestFormbank::aScreenTakesTheLowestDensityAtOrAboveItsRatio_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("density");
+    QTest::newRow("0.75") << 0.75 << 1;
+    QTest::newRow("1") << 1.0 << 1;
+    QTest::newRow("1.25") << 1.25 << 2;
+    QTest::newRow("1.5") << 1.5 << 2;
+    QTest::newRow("2") << 2.0 << 2;
+    QTest::newRow("2 with a rounding error") << 2.0000000001 << 2;
+    QTest::newRow("2.5") << 2.5 << 3;
+    QTest::newRow("3") << 3.0 << 3;
+}
+
+void TestFormbank::aScreenTakesTheLowestDensityAtOrAboveItsRatio() {
+    QFETCH(qreal, ratio);
+    QFETCH(int, density);
+    QCOMPARE(platform::pictureDensity(ratio), density);
+}
+
+void TestFormbank::aDensityNotDrawnGivesWayToTheHighestBelow() {
+    const QImage finest = platform::readPicture(":/pictures/ImRub3.png", 5);
+    QCOMPARE(finest.devicePixelRatio(), 3.0);
+    QCOMPARE(finest.size(), QSize(213, 288));
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const QString &name : TBankForm::pictureNames())
+        QVERIFY(QFile::copy(":/pictures/" + name + ".png", dir.filePath(name + ".png")));
+    TBankForm store;
+    QVERIFY(store.load(dir.path()));
+    store.useRatio(2);
+    QCOMPARE(store.back(3)->devicePixelRatio(), 1.0);
+    QCOMPARE(*store.back(3), *bank.back(3));
+}
+
+void TestFormbank::anotherRatioChangesThePicturesHandedOutInPlace() {
+    TBankForm store;
+    QCOMPARE(store.density(), 1);
+    const QImage *ace = store.face(2, 14);
+    const qint64 aceAtOne = ace->cacheKey();
+    QVERIFY(store.useRatio(1).isEmpty());
+
+    const QHash<qint64, const QImage *> renewed = store.useRatio(1.5);
+    QCOMPARE(store.density(), 2);
+    QCOMPARE(store.face(2, 14), ace);
+    QCOMPARE(ace->size(), QSize(142, 192));
+    QCOMPARE(ace->devicePixelRatio(), 2.0);
+    QCOMPARE(renewed.value(aceAtOne), ace);
+    QCOMPARE(renewed.size(), 1);
+    QVERIFY(store.useRatio(2).isEmpty());
+    QCOMPARE(store.back(5)->devicePixelRatio(), 2.0);
+
+    store.useRatio(1);
+    QCOMPARE(*store.face(2, 14), *bank.face(2, 14));
+    QCOMPARE(store.back(5)->size(), QSize(71, 96));
+}
+
+void TestFormbank::picturesAreReadOnlyWhenFirstAskedFor() {
+    TBankForm store;
+    // A start that shows only the empty stock place reads that one picture and no other.
+    QVERIFY(store.picture("impusto") != nullptr);
+    QCOMPARE(store.useRatio(2).size(), 1);
 }
 
 QTEST_MAIN(TestFormbank)

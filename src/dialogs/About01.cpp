@@ -43,7 +43,7 @@ platform::TImage *picture(QWidget *parent, const QString &name, QPoint at) {
     auto *control = platform::named(new platform::TImage(parent), name);
     control->move(at);
     control->setAutoSize(true);
-    control->setPicture(QImage(u":/pictures/about/"_s + name + u".png"_s));
+    control->setPictureFile(u":/pictures/about/"_s + name + u".png"_s);
     return control;
 }
 
@@ -81,7 +81,7 @@ Taboutform::Taboutform(QWidget *parent)
         platform::named(new platform::TFramePanel(Panelabout, {8, 8, 73, 73}, 2, 1), u"Panel1"_s);
     Image1 = platform::placed(new platform::TImage(Panel1), u"Image1"_s, {5, 5, 64, 64});
     Image1->setStretch(true);
-    Image1->setPicture(QImage(u":/pictures/about/Image1.png"_s));
+    Image1->setPictureFile(u":/pictures/about/Image1.png"_s);
     connect(Image1, &platform::TImage::doubleClicked, this, [this] { Image1DblClick(); });
 
     QFont sansSerif(u"MS Sans Serif"_s);

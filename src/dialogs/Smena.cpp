@@ -32,8 +32,8 @@ QPoint thumbnailPlace(int k, QSize back) {
 // Blunts a thumbnail's corners: the corner pixel and its two neighbours along the edges take the
 // dialog's colour, on the thumbnail's own copy of the back.
 void bluntcorners(platform::TImage &thumbnail, const QColor &background) {
-    const int right = thumbnail.picture().width() - 1;
-    const int bottom = thumbnail.picture().height() - 1;
+    const int right = thumbnail.pictureSize().width() - 1;
+    const int bottom = thumbnail.pictureSize().height() - 1;
     for (const QPoint corner :
          {QPoint(0, 0), QPoint(right, 0), QPoint(right, bottom), QPoint(0, bottom)}) {
         const int inwardX = corner.x() == 0 ? 1 : -1;
@@ -107,17 +107,12 @@ void TFormsmena::BitBtn2Click() {
 }
 
 void TFormsmena::createthumbnails(QSize back) {
-    const QColor background = palette().color(QPalette::Window);
     for (int k = 1; k <= backCount; ++k) {
         auto *thumbnail = new platform::TImage(this);
         thumbnail->setObjectName(u"rubimage"_s + QString::number(k));
         thumbnail->setGeometry(QRect(thumbnailPlace(k, back), back));
         thumbnail->setStretch(true);
         thumbnail->setTag(k);
-        if (const QImage *picture = bank.back(k)) {
-            thumbnail->setPicture(*picture);
-            bluntcorners(*thumbnail, background);
-        }
         connect(thumbnail, &platform::TImage::clicked, this,
                 [this](platform::TImage *sender) { clickdeck(sender); });
         thumbnail->show();
@@ -127,9 +122,19 @@ void TFormsmena::createthumbnails(QSize back) {
 
 void TFormsmena::FormShow() {
     const QImage *first = bank.back(1);
-    const QSize back = first ? first->size() : QSize(cardWidth, cardHeight);
+    const QSize back =
+        first ? first->deviceIndependentSize().toSize() : QSize(cardWidth, cardHeight);
     if (!rubimage[1])
         createthumbnails(back);
+    // Given at every showing: the store hands out the backs at the density of the screen the
+    // game is on now.
+    const QColor background = palette().color(QPalette::Window);
+    for (int k = 1; k <= backCount; ++k) {
+        if (const QImage *picture = bank.back(k)) {
+            rubimage[k]->setPicture(*picture);
+            bluntcorners(*rubimage[k], background);
+        }
+    }
     Bevel1->resize(back.width() + 2 * frameOutset, back.height() + 2 * frameOutset);
     const int buttonTop = 2 * (back.height() + gap) + gap;
     const int buttonWidth = 3 * back.width();

@@ -10,4 +10,8 @@ void registerCursor(int number, const QCursor &cursor);
 QCursor cursorByNumber(int number);
 bool isRegisteredCursor(int number);
 
+// The cursor drawn as the picture file `path` for a screen of `ratio`, its hot spot given in the
+// picture's logical pixels; `fallback` where the picture cannot be read.
+QCursor pictureCursor(const QString &path, QPoint hotSpot, qreal ratio, const QCursor &fallback);
+
 } // namespace platform

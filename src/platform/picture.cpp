@@ -2,38 +2,135 @@
 
 #include "platform/cursors.h"
 
+#include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 
 namespace platform {
+
+namespace {
+
+// No screen comes near this many device pixels to a logical one; nothing is drawn for it.
+constexpr int densityLimit = 8;
+
+int densityOf(const QImage &image) {
+    return std::max(1, qRound(image.devicePixelRatio()));
+}
+
+} // namespace
+
+int pictureDensity(qreal ratio) {
+    // Ratios come as floating-point products of scale factors; 2.0000001 is still 2.
+    return std::clamp(qCeil(ratio - 1e-6), 1, densityLimit);
+}
+
+QString densityFile(const QString &path, int density) {
+    if (density <= 1)
+        return path;
+    const qsizetype dot = path.lastIndexOf(u'.');
+    return path.left(dot) + QStringLiteral("@%1x").arg(density) + path.mid(dot);
+}
+
+QImage readPicture(const QString &path, int density) {
+    for (int d = std::min(density, densityLimit); d >= 1; --d) {
+        const QString file = densityFile(path, d);
+        if (d > 1 && !QFile::exists(file))
+            continue;
+        QImage image(file);
+        if (!image.isNull())
+            image.setDevicePixelRatio(d);
+        return image;
+    }
+    return {};
+}
 
 TImage::TImage(QWidget *parent) : QWidget(parent) {}
 
 void TImage::setPicture(const QImage &picture) {
+    PictureFile.clear();
+    take(picture);
+}
+
+void TImage::take(const QImage &picture) {
+    Source = picture;
     // QImage shares its pixels until one side writes; detaching here makes the copy ours
     // before anything paints on it.
     Picture = picture.convertToFormat(QImage::Format_RGB32);
     Picture.detach();
+    marks.clear();
     if (AutoSize && !Picture.isNull())
-        resize(Picture.size());
+        resize(pictureSize());
     update();
 }
 
-void TImage::setPixel(int x, int y, const QColor &color) {
-    if (!Picture.valid(x, y))
+QSize TImage::pictureSize() const {
+    return Picture.deviceIndependentSize().toSize();
+}
+
+void TImage::setPictureFile(const QString &path) {
+    PictureFile = path;
+    FileDensity = 0;
+    readPictureFile();
+}
+
+void TImage::readPictureFile() {
+    const int density = pictureDensity(devicePixelRatioF());
+    if (density == FileDensity)
         return;
-    Picture.setPixel(x, y, color.rgb());
+    FileDensity = density;
+    take(readPicture(PictureFile, density));
+}
+
+void TImage::setPixel(int x, int y, const QColor &color) {
+    if (!QRect(QPoint(0, 0), pictureSize()).contains(x, y))
+        return;
+    const int scale = densityOf(Picture);
+    for (int j = 0; j < scale; ++j)
+        for (int i = 0; i < scale; ++i)
+            Picture.setPixel(x * scale + i, y * scale + j, color.rgb());
+    marks.insert(QPoint(x, y), {color, std::nullopt});
+    update(x, y, 1, 1);
+}
+
+void TImage::setPixelFrom(int x, int y, const QImage &from, QPoint at) {
+    const QSize fromSize = from.deviceIndependentSize().toSize();
+    if (!QRect(QPoint(0, 0), pictureSize()).contains(x, y) ||
+        !QRect(QPoint(0, 0), fromSize).contains(at))
+        return;
+    const int scale = densityOf(Picture);
+    const int fromScale = densityOf(from);
+    for (int j = 0; j < scale; ++j)
+        for (int i = 0; i < scale; ++i)
+            Picture.setPixel(x * scale + i, y * scale + j,
+                             from.pixel(at.x() * fromScale + i * fromScale / scale,
+                                        at.y() * fromScale + j * fromScale / scale));
+    marks.insert(QPoint(x, y), {QColor(), at});
     update(x, y, 1, 1);
 }
 
 QColor TImage::pixel(int x, int y) const {
-    return Picture.valid(x, y) ? QColor(Picture.pixel(x, y)) : QColor();
+    if (!QRect(QPoint(0, 0), pictureSize()).contains(x, y))
+        return {};
+    const int scale = densityOf(Picture);
+    return QColor(Picture.pixel(x * scale, y * scale));
+}
+
+void TImage::renewPicture(const QImage &picture, const QImage &from) {
+    const QHash<QPoint, Mark> painted = marks;
+    take(picture);
+    for (auto mark = painted.cbegin(); mark != painted.cend(); ++mark) {
+        if (mark->sampled)
+            setPixelFrom(mark.key().x(), mark.key().y(), from, *mark->sampled);
+        else
+            setPixel(mark.key().x(), mark.key().y(), mark->colour);
+    }
 }
 
 void TImage::setAutoSize(bool on) {
     AutoSize = on;
     if (AutoSize && !Picture.isNull())
-        resize(Picture.size());
+        resize(pictureSize());
 }
 
 void TImage::setStretch(bool on) {
@@ -46,10 +143,21 @@ void TImage::setCursorNumber(int number) {
     setCursor(cursorByNumber(number));
 }
 
+bool TImage::event(QEvent *event) {
+    // A control that shows a picture file follows the screen it is on: shown first, or moved
+    // to a screen of another ratio.
+    if (!PictureFile.isEmpty() &&
+        (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal))
+        readPictureFile();
+    return QWidget::event(event);
+}
+
 void TImage::paintEvent(QPaintEvent *) {
     if (Picture.isNull())
         return;
     QPainter painter(this);
+    // A picture of a higher density than the screen's shrinks smoothly, not by dropping pixels.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (Stretch)
         painter.drawImage(rect(), Picture);
     else

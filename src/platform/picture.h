@@ -2,14 +2,28 @@
 
 #include "platform/clicktracker.h"
 
+#include <QHash>
 #include <QImage>
 #include <QWidget>
+#include <optional>
 
 namespace platform {
 
+// Pictures are drawn at whole densities (device pixels to one logical pixel). A screen of
+// `ratio` asks for the lowest density at or above it, so that Qt only ever scales a picture
+// down, smoothly, at ratios such as 1.25 and 1.5.
+int pictureDensity(qreal ratio);
+// The file of the picture `path` (a .png) drawn at `density`: "a.png", "a@2x.png", ...
+QString densityFile(const QString &path, int density);
+// The picture `path` drawn at `density` or, where it is not drawn that fine, at the highest
+// density below, with its devicePixelRatio set; null when it cannot be read.
+QImage readPicture(const QString &path, int density);
+
 // A picture control. It holds its own copy of the picture it shows, so painting on it (the card
 // corners) never reaches the picture it was given. With AutoSize it takes the picture's size;
-// with Stretch the picture fills the control, otherwise it sits at the top-left corner.
+// with Stretch the picture fills the control, otherwise it sits at the top-left corner. Sizes
+// and pixel coordinates are logical: on a picture of a higher density one logical pixel is a
+// block of device pixels.
 class TImage : public QWidget {
     Q_OBJECT
   public:
@@ -17,9 +31,23 @@ class TImage : public QWidget {
 
     void setPicture(const QImage &picture);
     const QImage &picture() const { return Picture; }
+    // The picture as it was given, without what was painted on the copy since.
+    const QImage &source() const { return Source; }
+    QSize pictureSize() const;
+    // Shows the picture file `path` (a .png) at the density of the screen the control is on, and
+    // changes the density whenever the control moves to a screen of another ratio.
+    void setPictureFile(const QString &path);
 
+    // Paints the logical pixel (x, y) in one colour, every device pixel of it.
     void setPixel(int x, int y, const QColor &color);
+    // Paints the logical pixel (x, y) with the logical pixel `at` of `from`, device pixel by
+    // device pixel, so that a picture of the same density continues exactly.
+    void setPixelFrom(int x, int y, const QImage &from, QPoint at);
+    // The colour of the logical pixel (x, y): of its top-left device pixel.
     QColor pixel(int x, int y) const;
+    // Takes the same picture at another density and paints again what was painted on the old
+    // one, pixels taken from another picture now from `from`.
+    void renewPicture(const QImage &picture, const QImage &from);
 
     void setTag(int tag) { Tag = tag; }
     int tag() const { return Tag; }
@@ -38,13 +66,26 @@ class TImage : public QWidget {
     void doubleClicked(platform::TImage *sender);
 
   protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
   private:
+    // What was painted on a logical pixel: a colour, or the pixel `sampled` of another picture.
+    struct Mark {
+        QColor colour;
+        std::optional<QPoint> sampled;
+    };
+    void take(const QImage &picture);
+    void readPictureFile();
+
+    QImage Source;
     QImage Picture;
+    QHash<QPoint, Mark> marks;
+    QString PictureFile;
+    int FileDensity = 0; // the density PictureFile was read for
     int Tag = 0;
     int CursorNumber = 0;
     bool AutoSize = false;

@@ -27,8 +27,7 @@ void paintTable(platform::TImage &image, const Corner &corner, const QColor &tab
 
 void paintBack(platform::TImage &image, const Corner &corner, const QImage &back) {
     for (const CornerPixel &pixel : corner)
-        if (back.valid(pixel.back))
-            image.setPixel(pixel.card.x(), pixel.card.y(), QColor(back.pixel(pixel.back)));
+        image.setPixelFrom(pixel.card.x(), pixel.card.y(), back, pixel.back);
 }
 
 } // namespace

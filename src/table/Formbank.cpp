@@ -1,10 +1,16 @@
 #include "table/Formbank.h"
 
+#include "platform/picture.h"
+
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
+#include <QScreen>
 
 TBankForm::TBankForm(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("BankForm"));
+    // The main window sets the ratio of the screen it shows on; until then the primary one's.
+    Density = platform::pictureDensity(screen() ? screen()->devicePixelRatio() : 1.0);
     load(QStringLiteral(":/pictures"));
 }
 
@@ -13,21 +19,51 @@ bool TBankForm::load(const QString &folder) {
     const QDir dir(folder);
     const QStringList names = pictureNames();
     for (const QString &name : names) {
-        QImage image(dir.filePath(name + QStringLiteral(".png")));
-        if (image.isNull())
-            continue;
-        // One pixel format for every picture, so that painting marks on a copy works the same
-        // on all of them.
-        if (image.format() != QImage::Format_RGB32)
-            image.convertTo(QImage::Format_RGB32);
-        pictures.insert(name, image);
+        const QString file = dir.filePath(name + QStringLiteral(".png"));
+        // Only the header is read here; the pixels when the picture is first asked for.
+        if (QImageReader(file).canRead())
+            pictures.insert(name, {file, {}, false});
     }
     return pictures.size() == names.size();
 }
 
+QHash<qint64, const QImage *> TBankForm::useRatio(qreal ratio) {
+    const int density = platform::pictureDensity(ratio);
+    if (density == Density)
+        return {};
+    Density = density;
+    QHash<qint64, const QImage *> renewed;
+    for (Slot &slot : pictures) {
+        if (!slot.read || slot.image.isNull())
+            continue;
+        // A picture that cannot be read at the new density keeps the one it has.
+        const QImage now = readSlot(slot);
+        if (now.isNull())
+            continue;
+        renewed.insert(slot.image.cacheKey(), &slot.image);
+        slot.image = now;
+    }
+    return renewed;
+}
+
+// One pixel format for every picture, so that painting marks on a copy works the same on all.
+QImage TBankForm::readSlot(const Slot &slot) const {
+    QImage image = platform::readPicture(slot.file, Density);
+    if (!image.isNull() && image.format() != QImage::Format_RGB32)
+        image.convertTo(QImage::Format_RGB32);
+    return image;
+}
+
 const QImage *TBankForm::picture(const QString &name) const {
-    const auto found = pictures.constFind(name);
-    return found == pictures.cend() ? nullptr : &found.value();
+    const auto found = pictures.find(name);
+    if (found == pictures.end())
+        return nullptr;
+    Slot &slot = found.value();
+    if (!slot.read) {
+        slot.image = readSlot(slot);
+        slot.read = true;
+    }
+    return slot.image.isNull() ? nullptr : &slot.image;
 }
 
 const QImage *TBankForm::face(int suit, int picno) const {

@@ -7,15 +7,24 @@
 #include <QWidget>
 
 // The picture store: a window that is never shown and holds the 52 faces, the 12 backs and the
-// three table pictures. Card controls take copies of these pictures; the store's own never change.
+// three table pictures. Card controls take copies of these pictures; the store's own never change
+// but for their density. It hands out the pictures drawn for the screen's ratio, each read from
+// its file when it is first asked for, so a start pays only for the pictures it shows.
 class TBankForm : public QWidget {
     Q_OBJECT
   public:
     explicit TBankForm(QWidget *parent = nullptr);
 
-    // Refills the store from <folder>/<name>.png. A picture that cannot be read is left out;
-    // true when all 67 were read. Pointers handed out before a refill are no longer valid.
+    // Refills the store from <folder>/<name>.png (and <name>@2x.png ... for the higher
+    // densities). A picture that cannot be read is left out; true when all 67 can be read.
+    // Pointers handed out before a refill are no longer valid.
     bool load(const QString &folder);
+
+    // From now on hands out the pictures drawn for a screen of `ratio`. The pictures handed out
+    // so far change their density in place, so their pointers stay valid; the result maps the
+    // cacheKey of each of them as it was to the picture now. Empty when the density stays.
+    QHash<qint64, const QImage *> useRatio(qreal ratio);
+    int density() const { return Density; }
 
     const QImage *picture(const QString &name) const;
     const QImage *face(int suit, int picno) const;
@@ -25,5 +34,14 @@ class TBankForm : public QWidget {
     static QStringList pictureNames();
 
   private:
-    QHash<QString, QImage> pictures;
+    struct Slot {
+        QString file;
+        QImage image;
+        bool read = false;
+    };
+    QImage readSlot(const Slot &slot) const;
+
+    // Filled by load(); later only the pictures in the slots change, never the slots themselves.
+    mutable QHash<QString, Slot> pictures;
+    int Density = 1;
 };

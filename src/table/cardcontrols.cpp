@@ -2,6 +2,7 @@
 #include "table/failures.h"
 #include "table/main_form.h"
 
+#include "platform/cursors.h"
 #include "platform/messages.h"
 #include "platform/panel.h"
 #include "platform/picture.h"
@@ -62,4 +63,22 @@ void TForm1::loadallimage() {
     loaddeckimage(game.Deck);
     for (int n = 1; n <= cardCount; ++n)
         loadfrontimage(n);
+}
+
+void TForm1::picturesForRatio(qreal ratio) {
+    if (!windows.BankForm)
+        return;
+    // The fingertip, the hot spot, in the cursor picture's logical pixels.
+    platform::registerCursor(handCursor,
+                             platform::pictureCursor(u":/cursors/ruka.png"_s, QPoint(10, 6), ratio,
+                                                     QCursor(Qt::PointingHandCursor)));
+    const QHash<qint64, const QImage *> renewed = windows.BankForm->useRatio(ratio);
+    const QImage noBack;
+    for (platform::TImage *image : PanelMain->findChildren<platform::TImage *>()) {
+        // Back marks always come from the back in use: every change of back repaints them all.
+        if (const QImage *now = renewed.value(image->source().cacheKey()))
+            image->renewPicture(*now, game.backpicture ? *game.backpicture : noBack);
+        if (image->cursorNumber() != 0)
+            image->setCursorNumber(image->cursorNumber());
+    }
 }

@@ -2,7 +2,6 @@
 
 #include "platform/application.h"
 #include "platform/bevel.h"
-#include "platform/cursors.h"
 #include "platform/fonts.h"
 #include "platform/messages.h"
 #include "platform/panel.h"
@@ -236,9 +235,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormShow() {
-    const QPixmap hand(u":/cursors/ruka.png"_s);
-    platform::registerCursor(handCursor, hand.isNull() ? QCursor(Qt::PointingHandCursor)
-                                                       : QCursor(hand, 10, 6));
+    picturesForRatio(devicePixelRatioF());
     if (!game.iniloaded)
         readwriteini(0);
     showsplash();
@@ -284,6 +281,8 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event) {
         FormResize();
     if (watched == this && pendingOuterRect)
         fitToKnownFrame();
+    if (watched == this && event->type() == QEvent::ScreenChangeInternal)
+        picturesForRatio(devicePixelRatioF());
     // The window sees every key before the focused control does. A key that travels up
     // through its parents passes here once per widget; both handlers only set a flag.
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {

@@ -105,6 +105,9 @@ class TForm1 : public QMainWindow {
     void loadfrontimage(int n);
     void loadalldeck();
     void loadallimage();
+    // The store's pictures and the hand cursor drawn for a screen of `ratio`: the table's picture
+    // controls take theirs again at that density, with the marks painted on them.
+    void picturesForRatio(qreal ratio);
 
     // Move rules and clicks (play/moves.cpp).
     void ImageClick(QObject *Sender);

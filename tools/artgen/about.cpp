@@ -33,8 +33,8 @@ QPainterPath fittedText(const QString &text, Face face, const QSizeF &size, qrea
 }
 
 QImage lettering(int width, int height, const QString &text, Face face, const QColor &top,
-                 const QColor &bottom, qreal maxSpacing) {
-    QImage image = blankImage(width, height, silver);
+                 const QColor &bottom, qreal maxSpacing, int scale) {
+    QImage image = blankImage(width, height, silver, scale);
     ArtPainter p(&image);
     const QSizeF room(width - 6, height - 5);
     QPainterPath path = fittedText(text, face, room, maxSpacing);
@@ -53,32 +53,36 @@ QImage lettering(int width, int height, const QString &text, Face face, const QC
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-QImage productName(int width, const QString &text) {
-    return lettering(width, 22, text, Face::SerifBold, QColor(40, 80, 190), QColor(0, 20, 90), 2);
+QImage productName(int width, const QString &text, int scale) {
+    return lettering(width, 22, text, Face::SerifBold, QColor(40, 80, 190), QColor(0, 20, 90), 2,
+                     scale);
 }
 
-QImage credit(int width, const QString &text) {
-    return lettering(width, 21, text, Face::SansBold, QColor(60, 60, 60), QColor(0, 0, 0), 0.8);
+QImage credit(int width, const QString &text, int scale) {
+    return lettering(width, 21, text, Face::SansBold, QColor(60, 60, 60), QColor(0, 0, 0), 0.8,
+                     scale);
 }
 
 } // namespace
 
 } // namespace art
 
-QList<Picture> drawAboutPictures() {
+QList<Picture> drawAboutPictures(int scale) {
     using namespace art;
     return {
-        {QStringLiteral("pictures/about/ImageNameR.png"),
-         productName(137, QStringLiteral("Бренмур"))},
-        {QStringLiteral("pictures/about/ImageNameE.png"),
-         productName(149, QStringLiteral("Brenmoor"))},
-        {QStringLiteral("pictures/about/ImNamR.png"), credit(178, QStringLiteral("© Халворикс"))},
-        {QStringLiteral("pictures/about/ImNamE.png"), credit(175, QStringLiteral("© Halvorix"))},
-        {QStringLiteral("pictures/about/Image1.png"),
-         [] {
-             QImage logo = blankImage(64, 64, silver);
+        {QStringLiteral("pictures/about/ImageNameR"), scale,
+         productName(137, QStringLiteral("Бренмур"), scale)},
+        {QStringLiteral("pictures/about/ImageNameE"), scale,
+         productName(149, QStringLiteral("Brenmoor"), scale)},
+        {QStringLiteral("pictures/about/ImNamR"), scale,
+         credit(178, QStringLiteral("© Халворикс"), scale)},
+        {QStringLiteral("pictures/about/ImNamE"), scale,
+         credit(175, QStringLiteral("© Halvorix"), scale)},
+        {QStringLiteral("pictures/about/Image1"), scale,
+         [scale] {
+             QImage logo = blankImage(64, 64, silver, scale);
              QPainter p(&logo);
-             p.drawImage(0, 0, drawLogo(64));
+             p.drawImage(0, 0, drawLogo(64, scale));
              p.end();
              return logo.convertToFormat(QImage::Format_RGB32);
          }()},
@@ -87,9 +91,9 @@ QList<Picture> drawAboutPictures() {
 
 // The same drawing as resources/art/brenmoor.svg, in its 64 x 64 units: three cards standing as
 // the three peaks of the table on the green baize.
-QImage drawLogo(int size) {
+QImage drawLogo(int size, int scale) {
     using namespace art;
-    QImage image = blankImage(size, size, Qt::transparent);
+    QImage image = blankImage(size, size, Qt::transparent, scale);
     ArtPainter p(&image);
     p.scale(size / 64.0, size / 64.0);
     QLinearGradient baize(0, 3, 0, 61);

@@ -8,41 +8,46 @@ QImage opaque(const QImage &image) {
 
 // A store picture by its name: "Imcard" with suit and picture number, "ImRub" with the back's
 // number, or one of the three table pictures. A null image for a name no drawing knows.
-QImage drawStorePicture(const QString &name) {
+QImage drawStorePicture(const QString &name, int scale) {
     if (name == QStringLiteral("ImJoker"))
-        return drawJoker();
+        return drawJoker(scale);
     if (name == QStringLiteral("impusto"))
-        return drawEmptyStock();
+        return drawEmptyStock(scale);
     if (name == QStringLiteral("Imkrest"))
-        return drawCross();
+        return drawCross(scale);
     bool ok = false;
     if (name.startsWith(QStringLiteral("ImRub"))) {
         const int n = name.mid(5).toInt(&ok);
-        return ok && n >= 1 && n <= 12 ? drawBack(n) : QImage();
+        return ok && n >= 1 && n <= 12 ? drawBack(n, scale) : QImage();
     }
     if (name.startsWith(QStringLiteral("Imcard")) && name.size() >= 8) {
         const int suit = name.mid(6, 1).toInt(&ok);
         bool picnoOk = false;
         const int picno = name.mid(7).toInt(&picnoOk);
         if (ok && picnoOk && suit >= 1 && suit <= 4 && picno >= 2 && picno <= 14)
-            return drawFace(suit, picno);
+            return drawFace(suit, picno, scale);
     }
     return {};
 }
 
 } // namespace
 
-std::optional<QList<Picture>> allPictures(const QStringList &storeNames) {
+QString Picture::file() const {
+    return scale == 1 ? name + QStringLiteral(".png")
+                      : QStringLiteral("%1@%2x.png").arg(name).arg(scale);
+}
+
+std::optional<QList<Picture>> allPictures(const QStringList &storeNames, int scale) {
     QList<Picture> pictures;
     for (const QString &name : storeNames) {
-        const QImage image = drawStorePicture(name);
+        const QImage image = drawStorePicture(name, scale);
         if (image.isNull())
             return std::nullopt;
-        pictures.append({QStringLiteral("pictures/%1.png").arg(name), opaque(image)});
+        pictures.append({QStringLiteral("pictures/") + name, scale, opaque(image)});
     }
-    pictures.append(drawAboutPictures());
-    pictures.append({QStringLiteral("icons/brenmoor.png"),
-                     drawLogo(128).convertToFormat(QImage::Format_ARGB32)});
-    pictures.append({QStringLiteral("cursors/ruka.png"), drawHandCursor()});
+    pictures.append(drawAboutPictures(scale));
+    pictures.append({QStringLiteral("icons/brenmoor"), scale,
+                     drawLogo(128, scale).convertToFormat(QImage::Format_ARGB32)});
+    pictures.append({QStringLiteral("cursors/ruka"), scale, drawHandCursor(scale)});
     return pictures;
 }

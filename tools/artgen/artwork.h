@@ -6,22 +6,30 @@
 #include <QStringList>
 #include <optional>
 
+// The densities every picture is drawn at: device pixels to one logical pixel.
+inline constexpr int densities[] = {1, 2, 3};
+
 struct Picture {
-    QString path;
+    QString name; // its path without the density and the extension, e.g. "pictures/ImRub1"
+    int scale = 1;
     QImage image;
+
+    // The file Qt's own loaders recognise by its density: "<name>.png", "<name>@2x.png".
+    QString file() const;
 };
 
-QImage drawFace(int suit, int picno);
-QImage drawCourtFace(int suit, int picno);
-QImage drawBack(int n);
-QImage drawJoker();
-QImage drawEmptyStock();
-QImage drawCross();
-QList<Picture> drawAboutPictures();
-QImage drawLogo(int size);
-QImage drawHandCursor();
+QImage drawFace(int suit, int picno, int scale);
+QImage drawCourtFace(int suit, int picno, int scale);
+QImage drawBack(int n, int scale);
+QImage drawJoker(int scale);
+QImage drawEmptyStock(int scale);
+QImage drawCross(int scale);
+QList<Picture> drawAboutPictures(int scale);
+QImage drawLogo(int size, int scale);
+QImage drawHandCursor(int scale);
 
 // The picture store's pictures named in `storeNames`, then the about box's, the icon and the
-// cursor; nothing when a store name is none of the known pictures.
-std::optional<QList<Picture>> allPictures(const QStringList &storeNames);
+// cursor, all at one density; nothing when a store name is none of the known pictures.
+std::optional<QList<Picture>> allPictures(const QStringList &storeNames, int scale);
+// Every picture at 1x beside the same picture at the higher densities, magnified `scale` times.
 QImage drawContactSheet(const QList<Picture> &pictures, int scale);

@@ -660,18 +660,15 @@ const std::array<QColor, 12> frames{
 
 } // namespace art
 
-QImage drawBack(int n) {
+QImage drawBack(int n, int scale) {
     using namespace art;
-    QImage image = blankCard();
+    QImage image = blankCard(scale);
     ArtPainter p(&image);
     p.save();
     p.setClipRect(area);
     motifs.at(n - 1)(p);
     p.restore();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(frames.at(n - 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(3, 3, 64, 89);
+    drawPixelFrame(p, QRect(3, 3, 65, 90), frames.at(n - 1));
     drawCardBorder(p);
     p.end();
     return image;

@@ -22,9 +22,19 @@ enum class Face { Sans, SansBold, SansCondensedBold, SerifBold };
 // Only fonts loaded from known files, so that a build on any machine letters the same pixels.
 QFont artFont(Face face, qreal pixelSize);
 
-QImage blankImage(int width, int height, const QColor &fill);
-QImage blankCard();
+// A picture of width x height logical pixels, drawn with `scale` device pixels to each of them:
+// a painter on it works in logical pixels, so one drawing serves every density.
+QImage blankImage(int width, int height, const QColor &fill, int scale);
+QImage blankCard(int scale);
+// Fills whole logical pixels: the one-pixel ring inside `box`, at any scale as wide as one
+// logical pixel and never smoothed.
+void drawPixelFrame(QPainter &p, const QRect &box, const QColor &colour);
 void drawCardBorder(QPainter &p);
+
+// Pictures designed pixel by pixel (the placeholder, the cursor) at `scale` device pixels to each
+// of theirs: the Scale2x and Scale3x rules round off their stair steps without a colour of their
+// own, so a two-ink picture keeps its two inks.
+QImage magnifiedPixelArt(const QImage &art, int scale);
 
 class ArtPainter : public QPainter {
   public:

@@ -310,8 +310,8 @@ void drawFigure(QPainter &p, int suit, int picno) {
 
 // The upper half of the court card, cut along the diagonal through the card's centre; turning it
 // round gives the lower half, as on a double-headed court card.
-QImage upperHalf(int suit, int picno) {
-    QImage half = blankImage(cardWidth, cardHeight, Qt::transparent);
+QImage upperHalf(int suit, int picno, int scale) {
+    QImage half = blankImage(cardWidth, cardHeight, Qt::transparent, scale);
     ArtPainter p(&half);
     p.setClipPath([] {
         QPainterPath clip;
@@ -330,10 +330,10 @@ QImage upperHalf(int suit, int picno) {
 
 } // namespace art
 
-QImage drawCourtFace(int suit, int picno) {
+QImage drawCourtFace(int suit, int picno, int scale) {
     using namespace art;
-    QImage image = blankCard();
-    const QImage half = upperHalf(suit, picno);
+    QImage image = blankCard(scale);
+    const QImage half = upperHalf(suit, picno, scale);
     ArtPainter p(&image);
     drawCardBorder(p);
     p.drawImage(0, 0, half);
@@ -342,10 +342,7 @@ QImage drawCourtFace(int suit, int picno) {
     p.drawLine(QPointF(13, 52), QPointF(58, 44));
     p.setPen(QPen(cardWhite, 1.6, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(QPointF(13, 52), QPointF(58, 44));
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(suitColour(suit));
-    p.drawRect(12, 7, 46, 81);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    drawPixelFrame(p, QRect(12, 7, 47, 82), suitColour(suit));
     drawIndices(p, suit, picno);
     p.end();
     return image;

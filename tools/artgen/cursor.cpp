@@ -1,4 +1,5 @@
 #include "artwork.h"
+#include "canvas.h"
 
 #include <algorithm>
 #include <array>
@@ -47,7 +48,7 @@ static_assert(std::ranges::all_of(hand, [](std::string_view row) { return row.si
 
 } // namespace
 
-QImage drawHandCursor() {
+QImage drawHandCursor(int scale) {
     QImage image(32, 32, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     for (int y = 0; y < 32; ++y) {
@@ -59,5 +60,5 @@ QImage drawHandCursor() {
                 image.setPixel(x, y, qRgba(255, 255, 255, 255));
         }
     }
-    return image;
+    return art::magnifiedPixelArt(image, scale);
 }

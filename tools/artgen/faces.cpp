@@ -129,11 +129,11 @@ void drawIndices(QPainter &p, int suit, int picno) {
 
 } // namespace art
 
-QImage drawFace(int suit, int picno) {
+QImage drawFace(int suit, int picno, int scale) {
     using namespace art;
     if (picno >= 11 && picno <= 13)
-        return drawCourtFace(suit, picno);
-    QImage image = blankCard();
+        return drawCourtFace(suit, picno, scale);
+    QImage image = blankCard(scale);
     ArtPainter p(&image);
     drawCardBorder(p);
     drawIndices(p, suit, picno);

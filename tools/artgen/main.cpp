@@ -71,13 +71,16 @@ int main(int argc, char *argv[]) {
         return 1;
     }
     const QStringList names = QString::fromUtf8(list.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    const std::optional<QList<Picture>> drawn = allPictures(names);
-    if (!drawn) {
-        std::fprintf(stderr, "artgen: %s names a picture that cannot be drawn\n",
-                     BRENMOOR_STORE_PICTURES);
-        return 1;
+    QList<Picture> pictures;
+    for (const int scale : densities) {
+        const std::optional<QList<Picture>> drawn = allPictures(names, scale);
+        if (!drawn) {
+            std::fprintf(stderr, "artgen: %s names a picture that cannot be drawn\n",
+                         BRENMOOR_STORE_PICTURES);
+            return 1;
+        }
+        pictures.append(*drawn);
     }
-    const QList<Picture> &pictures = *drawn;
     if (parser.isSet(sheet)) {
         const int factor = std::clamp(parser.value(scale).toInt(), 1, 8);
         return writePng(drawContactSheet(pictures, factor), parser.value(sheet)) ? 0 : 1;
@@ -87,6 +90,6 @@ int main(int argc, char *argv[]) {
     const QDir out(parser.positionalArguments().first());
     bool ok = true;
     for (const Picture &picture : pictures)
-        ok = writePng(picture.image, out.filePath(picture.path)) && ok;
+        ok = writePng(picture.image, out.filePath(picture.file())) && ok;
     return ok ? 0 : 1;
 }

@@ -4,7 +4,7 @@
 #include <QPainterPath>
 
 // The placeholder keeps to two colours, as a plain bitmap would, so it is set pixel by pixel.
-QImage drawJoker() {
+QImage drawJoker(int scale) {
     using namespace art;
     QImage image(cardWidth, cardHeight, QImage::Format_RGB32);
     const QRgb paper = qRgb(255, 255, 255);
@@ -17,12 +17,12 @@ QImage drawJoker() {
             image.setPixel(x, y, edge || dot ? dots : paper);
         }
     }
-    return image;
+    return magnifiedPixelArt(image, scale);
 }
 
-QImage drawEmptyStock() {
+QImage drawEmptyStock(int scale) {
     using namespace art;
-    QImage image = blankImage(cardWidth, cardHeight, tableGreen);
+    QImage image = blankImage(cardWidth, cardHeight, tableGreen, scale);
     ArtPainter p(&image);
     p.setPen(QPen(QColor(130, 230, 130), 4));
     p.setBrush(Qt::NoBrush);
@@ -31,9 +31,9 @@ QImage drawEmptyStock() {
     return image;
 }
 
-QImage drawCross() {
+QImage drawCross(int scale) {
     using namespace art;
-    QImage image = blankImage(cardWidth, cardHeight, tableGreen);
+    QImage image = blankImage(cardWidth, cardHeight, tableGreen, scale);
     ArtPainter p(&image);
     p.setPen(QPen(QColor(224, 24, 24), 7, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(16, 26), QPointF(55, 70));
