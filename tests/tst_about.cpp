@@ -84,7 +84,7 @@ struct AboutRun {
             act();
             dialog.close();
         };
-        program.Form1.N11->trigger();
+        child<QAction>(program.Form1, "N11")->trigger();
     }
 
     const QRect ownerRect{100, 50, 600, 400};

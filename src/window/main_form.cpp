@@ -1,17 +1,15 @@
-#include "table/main_form.h"
+#include "window/main_form.h"
 
+#include "dialogs/failurebox.h"
 #include "platform/application.h"
 #include "platform/bevel.h"
 #include "platform/cursors.h"
 #include "platform/fonts.h"
-#include "platform/messages.h"
 #include "platform/panel.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
 #include "platform/statusbar.h"
-#include "platform/store.h"
 #include "table/Formbank.h"
-#include "table/failures.h"
 #include "table/layout.h"
 #include "table/packtexts.h"
 #include "table/placement.h"
@@ -51,14 +49,14 @@ QMenu *addMenu(QMenuBar *bar, const QString &name, const QString &title) {
 
 } // namespace
 
-TForm1::TForm1(platform::TApplication &application) : Application(application) {
+TForm1::TForm1(platform::TApplication &application)
+    : gamemodel(*this, *this), game(gamemodel.state()), Application(application) {
     setObjectName(u"Form1"_s);
     resize(defaultWindowWidth, defaultWindowHeight);
     createMenus();
     createPopup();
     createTable();
     qApp->installEventFilter(this);
-    FormCreate();
 }
 
 TForm1::~TForm1() = default;
@@ -224,17 +222,6 @@ QSize TForm1::clientSize() const {
     return {centralWidget()->width(), centralWidget()->height() + status};
 }
 
-void TForm1::FormCreate() {
-    game.gamer = u"none"_s;
-    game.gamerasked = false;
-    game.cardscreated = false;
-    game.iniloaded = false;
-    game.gameon = false;
-    game.uninstalled = false;
-    game.msgtext.reserve(250);
-    game.msgcaption.reserve(250);
-}
-
 void TForm1::FormShow() {
     const QPixmap hand(u":/cursors/ruka.png"_s);
     platform::registerCursor(handCursor, hand.isNull() ? QCursor(Qt::PointingHandCursor)
@@ -266,8 +253,7 @@ void TForm1::FormClose() {
         failed = true;
     }
     if (failed)
-        platform::messageBox(failures::saveText, failures::caption, platform::MsgButtons::Ok,
-                             platform::MsgIcon::Stop, platform::MsgResult::Ok);
+        showSaveFailure();
 }
 
 void TForm1::N3Click() {

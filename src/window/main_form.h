@@ -1,0 +1,196 @@
+#pragma once
+
+#include "platform/texttable.h"
+#include "play/game.h"
+#include "records/settings.h"
+
+#include <QMainWindow>
+#include <array>
+#include <optional>
+
+class QAction;
+class QMenu;
+class QTimer;
+class TBankForm;
+class TFormsmena;
+class Taboutform;
+class TFormOptions;
+class TFormwin;
+class TFormEnter;
+class TFormVict;
+class TFormSelLang;
+
+namespace platform {
+struct TApplication;
+class TImage;
+class TPanel;
+class TStatusBar;
+} // namespace platform
+
+// The program's other windows as the main window reaches them. The program root creates them
+// after the main window and hands them over once they all exist; only the files that define the
+// main window's calls into a window include that window's header.
+struct TWindows {
+    TBankForm *BankForm = nullptr;
+    TFormsmena *Formsmena = nullptr;
+    Taboutform *aboutform = nullptr;
+    TFormOptions *FormOptions = nullptr;
+    TFormwin *Formwin = nullptr;
+    TFormEnter *FormEnter = nullptr;
+    TFormVict *FormVict = nullptr;
+    TFormSelLang *FormSelLang = nullptr;
+};
+
+// The main window: menu, status bar and the green card table. It is the view of the game
+// model: its handlers pass the player's input to the model, and it draws what the model reports
+// and answers the model's questions with its dialogs.
+class TForm1 : public QMainWindow, private TGameView, private TGameQuestions {
+    Q_OBJECT
+    // Made first: the reference `game` below is bound to its state.
+    TGame gamemodel;
+
+  public:
+    explicit TForm1(platform::TApplication &application);
+    ~TForm1() override;
+
+    // Joins the other windows in; the empty stock place then shows the store's ring.
+    void attachWindows(const TWindows &others);
+
+    TGame &model() { return gamemodel; }
+    // The game state as the model keeps it; the window reads it and changes settings only.
+    const TGameState &game;
+    platform::TApplication &Application;
+
+    // The table colour that the window and its panel are painted in.
+    QColor tableColor() const;
+    // The window's outer rectangle in screen coordinates, frame included.
+    QRect outerRect() const;
+    void setOuterRect(const QRect &rect);
+    // The client area below the menu bar, status bar included.
+    QSize clientSize() const;
+
+    // Start-up and window (main_form.cpp).
+    void FormShow();
+    void FormResize();
+    void FormClose();
+    void N3Click();
+    void setpopup();
+
+    // The card controls and what they show (cardcontrols.cpp): control n, 1..52, exists from
+    // the first deal on.
+    const platform::TImage *cardimage(int n) const { return cards[n]; }
+    void postanowka(int card, int slot);
+    void createcard();
+    const QImage *imageOfMD(int suit, int rank) const;
+    // The face last fetched for control n, and the back in force; both live in the picture store.
+    const QImage *cardpicture(int n) const { return faces[n]; }
+    const QImage *backpicture() const { return back; }
+    void loaddeckimage(int deck);
+    void loadfrontimage(int n);
+    void loadalldeck();
+    void loadallimage();
+
+    // Card edge marks (edgemarks.cpp).
+    void ugol(int card, int state);
+    void greenugol(bool left, bool right, int card);
+    void deckugol(bool left, bool right, int card);
+    void ugolall();
+
+    // The player's input (handlers.cpp).
+    void N21Click();
+    void ImageClick(QObject *Sender);
+    void PanelMainClick(QObject *Sender);
+    void Image2Click();
+    void menurozdClick();
+    void N131Click();
+    void FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
+    void FormKeyUp(int Key, Qt::KeyboardModifiers Shift);
+    void TimerGameTimer();
+    void menupauseClick();
+    void menunewgamerClick();
+    void menunilscoreClick();
+
+    // Settings store (settingsstore.cpp).
+    void readwriteini(int mode);
+    void uninstall();
+
+    // Language packs (languages.cpp).
+    platform::TextTable textTable();
+    void loadmyres();
+    void changelang();
+    QString packString(int n) const;
+
+    // Options and help (commands.cpp).
+    void menuoptClick();
+    void N13Click();
+
+    // Winners, card backs and about box (dialogs.cpp).
+    void checkscore(int mode);
+    void menuwinnClick();
+    void menudeckClick();
+    void N11Click();
+    // The winners table loads itself early, when the first deal of a run asks for the player.
+    void preparewinners() override;
+    // The about box shows itself as the start-up splash.
+    void showsplash();
+
+  signals:
+    // The main window has closed: the program ends, whatever other windows are still open.
+    void closed();
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+  private:
+    void createMenus();
+    void createPopup();
+    void createTable();
+    void fitToKnownFrame();
+    // Puts the settings read from the store in force.
+    void applySettings(const TStoredSettings &stored);
+
+    // What the model reports (tableview.cpp).
+    void cardsCreated() override;
+    void cardShown(int card, bool shown) override;
+    void cardPlaced(int card, int slot) override;
+    void cardRaised(int card) override;
+    void cardCursorChanged(int card, std::int16_t cursor) override;
+    void cardTurned(int card, bool faceup) override;
+    void cornersRounded(int card, int state) override;
+    void topCornersCleared(int card) override;
+    void allCornersRepainted() override;
+    void backChosen(int deck) override;
+    void backsShown(bool everyCard) override;
+    void stockImageShown(bool empty) override;
+    void timeTextChanged(const QString &text) override;
+    void scoreTextChanged(const QString &text) override;
+    void clockRunning(bool on) override;
+    void gameOnChanged(bool on) override;
+
+    // What the model asks (commands.cpp, dialogs.cpp).
+    bool confirm(const QString &text, const QString &caption) override;
+    QString askPlayerName() override;
+    void offerResult() override;
+
+    TWindows windows;
+
+    // Components.
+    QMenu *N1, *N12, *N4;
+    QAction *menuopt, *menudeck, *N8, *N13, *N11, *N2, *N3;
+    QAction *N21, *N17, *menurozd, *menupause, *N14, *menunewgamer, *N20, *menuwinn, *menupscore,
+        *menunilscore;
+    QAction *N131;
+    QMenu *Popup1;
+    QAction *poppause, *N15, *N9;
+    platform::TStatusBar *StatusGameBar;
+    QTimer *TimerGame;
+    platform::TPanel *PanelMain;
+    platform::TImage *ImageNew;
+    std::array<platform::TImage *, cardCount + 1> cards{}; // 1..52, created by the first deal
+    std::array<const QImage *, cardCount + 1> faces{};
+    const QImage *back = nullptr;
+
+    std::optional<QRect> pendingOuterRect;
+};
