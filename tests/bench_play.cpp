@@ -45,7 +45,7 @@ void BenchPlay::aClickThatPlaysACardWithItsRepaint() {
                 QElapsedTimer timer;
                 timer.start();
                 table.clickCard(n);
-                table.form.cardimage(n)->repaint();
+                cardControl(table.form, n)->repaint();
                 child<platform::TStatusBar>(table.form, "StatusGameBar")->repaint();
                 nanoseconds += timer.nsecsElapsed();
                 ++clicks;

@@ -2,6 +2,7 @@
 #include "platform/bevel.h"
 #include "platform/framepanel.h"
 #include "platform/picture.h"
+#include "support/controls.h"
 #include "support/seams.h"
 #include "support/settings.h"
 

@@ -42,7 +42,7 @@ void CardControlsTest::newCardControlsWaitAtTheStartPlaceShowingTheJoker() {
     const QImage *joker = program.BankForm.picture("ImJoker");
     QVERIFY(joker);
     for (int n = 1; n <= cardCount; ++n) {
-        platform::TImage *card = form.cardimage(n);
+        const platform::TImage *card = form.cardimage(n);
         QVERIFY(card);
         QCOMPARE(card->parentWidget(), child<platform::TPanel>(form, "PanelMain"));
         QCOMPARE(card->tag(), n);
@@ -133,8 +133,8 @@ void CardControlsTest::paintingOnAControlLeavesTheStoreAlone() {
     form.loaddeckimage(1);
     form.loadalldeck();
     const QImage before = program.BankForm.back(1)->copy();
-    form.cardimage(3)->setPixel(0, 0, Qt::magenta);
-    form.cardimage(3)->setPixel(35, 48, Qt::magenta);
+    cardControl(form, 3)->setPixel(0, 0, Qt::magenta);
+    cardControl(form, 3)->setPixel(35, 48, Qt::magenta);
     QCOMPARE(*program.BankForm.back(1), before);
     QCOMPARE(form.cardimage(4)->pixel(35, 48), QColor(before.pixel(35, 48)));
 }
@@ -150,12 +150,14 @@ void CardControlsTest::aFaceTheStoreCannotGiveIsReportedOncePerCardAndPlayGoesOn
             QVERIFY(program.BankForm.picture(name)->save(folder.filePath(name + ".png")));
     QVERIFY(!program.BankForm.load(folder.path()));
 
+    TGameState position = form.game;
     for (const int n : {2, 9}) {
-        TCardRec &card = form.game.cardrec[n];
+        TCardRec &card = position.cardrec[n];
         card.suit = 3;
         card.rank = 13;
         card.faceup = true;
     }
+    form.model().restore(position);
     const QImage shownBefore = form.cardimage(2)->picture();
     form.loadfrontimage(2);
     form.loadfrontimage(9);
@@ -170,7 +172,7 @@ void CardControlsTest::aFaceTheStoreCannotGiveIsReportedOncePerCardAndPlayGoesOn
     }
     QCOMPARE(form.cardimage(2)->picture(), shownBefore);
     // A card whose face is there loads as ever.
-    TGameState position = form.game;
+    position = form.game;
     position.cardrec[3] = TCardRec{1, 13, 12, stateFree, true};
     form.model().restore(position);
     form.loadfrontimage(3);

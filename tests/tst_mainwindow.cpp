@@ -3,6 +3,7 @@
 #include "platform/panel.h"
 #include "platform/picture.h"
 #include "platform/statusbar.h"
+#include "support/controls.h"
 #include "support/seams.h"
 
 #include <QLineEdit>
@@ -111,7 +112,10 @@ void MainWindowTest::aFreshWindowHoldsTheStartValuesOfTheGame() {
     QCOMPARE(game.wastecount, 0);
     QVERIFY(game.msgtext.capacity() >= 250 && game.msgcaption.capacity() >= 250);
     for (const TCardRec &card : game.cardrec)
-        QVERIFY(card.number == 0 && card.state == 0 && !card.faceup && !card.picture);
+        QVERIFY(card.number == 0 && card.state == 0 && !card.faceup);
+    for (int n = 1; n <= cardCount; ++n)
+        QVERIFY(!program.Form1.cardpicture(n) && !program.Form1.cardimage(n));
+    QVERIFY(!program.Form1.backpicture());
     QCOMPARE(program.Application.Title, QString("Brenmoor (alpha version)"));
 }
 

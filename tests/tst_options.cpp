@@ -109,7 +109,7 @@ void OptionsTest::okWithoutChangesAppliesTheSettingsAgain() {
     table.settings.ShowPopUp = true;
     dealAndDraw(table);
     const int stockCard = table.topStockControl();
-    table.form.cardimage(stockCard)->setCursorNumber(0);
+    cardControl(table.form, stockCard)->setCursorNumber(0);
     table.form.setContextMenuPolicy(Qt::NoContextMenu);
     table.settings.cardcursor = 0;
     const TGameState before = table.game;

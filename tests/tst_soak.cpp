@@ -166,7 +166,7 @@ class SoakRun {
             return fail(breach);
         const TGameState &game = table.game;
         for (int i = 1; i <= game.wastecount; ++i)
-            if (table.form.cardimage(game.waste[i)]->isVisible() != (i == game.wastecount))
+            if (table.form.cardimage(game.waste[i])->isVisible() != (i == game.wastecount))
                 return fail(u"waste entry %1 shown wrongly"_s.arg(i));
         if (game.wastecount > 0 && game.topcard != game.waste[game.wastecount])
             return fail(u"top card %1, last waste entry %2"_s.arg(game.topcard)

@@ -87,6 +87,14 @@ void PlayTable::togglePause() {
     child<QAction>(form, "menupause")->trigger();
 }
 
+platform::TImage *cardControl(TForm1 &form, int n) {
+    for (platform::TImage *image :
+         child<platform::TPanel>(form, "PanelMain")->findChildren<platform::TImage *>())
+        if (image->tag() == n)
+            return image;
+    return nullptr;
+}
+
 bool showsPicture(const QImage &shown, const QImage &picture) {
     if (shown.size() != picture.size())
         return false;

@@ -46,5 +46,8 @@ class PlayTable {
     QPoint spotOf(const QWidget *control) const;
 };
 
+// Card control n of the main window as a player's click reaches it, to act on it directly.
+platform::TImage *cardControl(TForm1 &form, int n);
+
 // True when every pixel of `shown` but the twelve corner pixels equals `picture`.
 bool showsPicture(const QImage &shown, const QImage &picture);

@@ -69,9 +69,9 @@ void RecordingView::backChosen(int chosen) {
 }
 
 void RecordingView::backsShown(bool everyCard) {
-    for (ShownCard &card : cards)
-        if (everyCard || !card.face)
-            card.face = false;
+    for (int n = 1; n <= cardCount; ++n)
+        if (everyCard || !game->cardrec[n].faceup)
+            cards[n].face = false;
     note(u"backs %1"_s.arg(everyCard));
 }
 
@@ -122,6 +122,7 @@ ModelTable::ModelTable(QTime seedTime)
     : time(seedTime), model(view, questions), game(model.state()), settings(model.settings()),
       savedTime(platform::timeOfDay) {
     platform::timeOfDay = [this] { return time; };
+    view.game = &game;
     settings.Score = scoreCasino;
     settings.ShowDialog = true;
     settings.SaveScore = true;

@@ -35,6 +35,8 @@ class RecordingView : public TGameView {
     int deck = 0;
     bool logging = true;
     QStringList log;
+    // The state the view reads, as a window reads its model's (which cards lie face up).
+    const TGameState *game = nullptr;
 
     // The topmost shown card on a slot, 0 for none.
     int topAt(int slot) const;
