@@ -55,9 +55,6 @@ class TestClock : public QObject {
     void aDealStartedWhilePausedShowsFacesButTheFirstClickOnlyResumes();
 };
 
-
-
-
 void TestClock::pauseHidesEveryFaceAndStopsTheClockUntilResumed() {
     PlayTable table;
     table.switchTestModeOn();

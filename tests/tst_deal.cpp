@@ -311,8 +311,6 @@ void TestDeal::turningTheLastStockCardDealsAgainWithoutAQuestion() {
     QCOMPARE(invariantBreach(table.game), QString());
 }
 
-
-
 void TestDeal::standardModeEmptiesTheClockPanelAtEachDeal() {
     PlayTable table;
     table.newGame();

@@ -9,7 +9,6 @@
 
 using namespace Qt::StringLiterals;
 
-
 class TestMoves : public QObject {
     Q_OBJECT
 

@@ -16,8 +16,6 @@ class TestScoring : public QObject {
     void theFirstDealEnablesPauseAndShowsTheScoreReset();
 };
 
-
-
 void TestScoring::threeDrawsFromZeroShowMinusFifteenByMode_data() {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("panel");
@@ -37,9 +35,6 @@ void TestScoring::threeDrawsFromZeroShowMinusFifteenByMode() {
     QCOMPARE(table.game.points, -15);
     QCOMPARE(child<platform::TStatusBar>(table.form, "StatusGameBar")->panelText(2), panel);
 }
-
-
-
 
 void TestScoring::theFirstDealEnablesPauseAndShowsTheScoreReset() {
     PlayTable table;
