@@ -2,7 +2,6 @@
 #include "dialogs/Smena.h"
 #include "dialogs/frmvict.h"
 #include "dialogs/tuts_win.h"
-#include "platform/strings.h"
 #include "settings/enterfrm.h"
 #include "settings/frmopt.h"
 #include "settings/selectlng.h"

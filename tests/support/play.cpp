@@ -13,14 +13,7 @@ PlayTable::PlayTable(QTime seedTime)
       settings(form.model().settings()), panel(child<platform::TPanel>(form, "PanelMain")) {
     seams.time = seedTime;
     form.show();
-    settings.Score = scoreCasino;
-    settings.ShowDialog = true;
-    settings.SaveScore = true;
-    settings.NewCards = true;
-    settings.Cursor = true;
-    settings.cardcursor = handCursor;
-    settings.Deck = 1;
-    settings.Language = 2;
+    setPlaySettings(settings);
     form.loaddeckimage(game.Deck);
 }
 

@@ -11,93 +11,104 @@ int RecordingView::topAt(int slot) const {
     return 0;
 }
 
-void RecordingView::note(const QString &line) {
-    if (logging)
-        log << line;
-}
-
 void RecordingView::cardsCreated() {
     for (int n = 1; n <= cardCount; ++n) {
         cards[n] = {0, true, false, 0};
         stacking << n;
     }
-    note(u"created"_s);
+    if (logging)
+        log << u"created"_s;
 }
 
 void RecordingView::cardShown(int card, bool shown) {
     cards[card].shown = shown;
-    note(u"shown %1 %2"_s.arg(card).arg(shown));
+    if (logging)
+        log << u"shown %1 %2"_s.arg(card).arg(shown);
 }
 
 void RecordingView::cardPlaced(int card, int slot) {
     cards[card].slot = slot;
-    note(u"placed %1 %2"_s.arg(card).arg(slot));
+    if (logging)
+        log << u"placed %1 %2"_s.arg(card).arg(slot);
 }
 
 void RecordingView::cardRaised(int card) {
     stacking.removeOne(card);
     stacking << card;
-    note(u"raised %1"_s.arg(card));
+    if (logging)
+        log << u"raised %1"_s.arg(card);
 }
 
 void RecordingView::cardCursorChanged(int card, std::int16_t cursor) {
     cards[card].cursor = cursor;
-    note(u"cursor %1 %2"_s.arg(card).arg(cursor));
+    if (logging)
+        log << u"cursor %1 %2"_s.arg(card).arg(cursor);
 }
 
 void RecordingView::cardTurned(int card, bool faceup) {
     if (faceup)
         cards[card].face = true;
-    note(u"turned %1 %2"_s.arg(card).arg(faceup));
+    if (logging)
+        log << u"turned %1 %2"_s.arg(card).arg(faceup);
 }
 
 void RecordingView::cornersRounded(int card, int state) {
-    note(u"corners %1 %2"_s.arg(card).arg(state));
+    if (logging)
+        log << u"corners %1 %2"_s.arg(card).arg(state);
 }
 
 void RecordingView::topCornersCleared(int card) {
-    note(u"top corners %1"_s.arg(card));
+    if (logging)
+        log << u"top corners %1"_s.arg(card);
 }
 
 void RecordingView::allCornersRepainted() {
-    note(u"all corners"_s);
+    if (logging)
+        log << u"all corners"_s;
 }
 
 void RecordingView::backChosen(int chosen) {
     deck = chosen;
-    note(u"back %1"_s.arg(chosen));
+    if (logging)
+        log << u"back %1"_s.arg(chosen);
 }
 
 void RecordingView::backsShown(bool everyCard) {
     for (int n = 1; n <= cardCount; ++n)
         if (everyCard || !game->cardrec[n].faceup)
             cards[n].face = false;
-    note(u"backs %1"_s.arg(everyCard));
+    if (logging)
+        log << u"backs %1"_s.arg(everyCard);
 }
 
 void RecordingView::stockImageShown(bool empty) {
     stockEmpty = empty;
-    note(u"stock image %1"_s.arg(empty));
+    if (logging)
+        log << u"stock image %1"_s.arg(empty);
 }
 
 void RecordingView::timeTextChanged(const QString &text) {
     timeText = text;
-    note(u"time '%1'"_s.arg(text));
+    if (logging)
+        log << u"time '%1'"_s.arg(text);
 }
 
 void RecordingView::scoreTextChanged(const QString &text) {
     scoreText = text;
-    note(u"score '%1'"_s.arg(text));
+    if (logging)
+        log << u"score '%1'"_s.arg(text);
 }
 
 void RecordingView::clockRunning(bool on) {
     clockOn = on;
-    note(u"clock %1"_s.arg(on));
+    if (logging)
+        log << u"clock %1"_s.arg(on);
 }
 
 void RecordingView::gameOnChanged(bool on) {
     gameOn = on;
-    note(u"game on %1"_s.arg(on));
+    if (logging)
+        log << u"game on %1"_s.arg(on);
 }
 
 bool ScriptedQuestions::confirm(const QString &text, const QString &caption) {
@@ -123,6 +134,10 @@ ModelTable::ModelTable(QTime seedTime)
       savedTime(platform::timeOfDay) {
     platform::timeOfDay = [this] { return time; };
     view.game = &game;
+    setPlaySettings(settings);
+}
+
+void setPlaySettings(TSettings &settings) {
     settings.Score = scoreCasino;
     settings.ShowDialog = true;
     settings.SaveScore = true;

@@ -57,9 +57,6 @@ class RecordingView : public TGameView {
     void scoreTextChanged(const QString &text) override;
     void clockRunning(bool on) override;
     void gameOnChanged(bool on) override;
-
-  private:
-    void note(const QString &line);
 };
 
 // Answers the model's questions from a queue (Yes when it is empty) and records what was asked.
@@ -78,9 +75,12 @@ class ScriptedQuestions : public TGameQuestions {
     void offerResult() override;
 };
 
-// A game with no window, and the settings a rule test starts from: casino mode, questions
-// asked, the score carried over, table clicks drawing, the hand cursor, back 1 and the English
-// pack. The shuffle is seeded from `time`, which a test may change between deals.
+// The settings a play test starts from: casino mode, questions asked, the score carried over,
+// table clicks drawing, the hand cursor, back 1 and the English pack.
+void setPlaySettings(TSettings &settings);
+
+// A game with no window, with the settings a play test starts from. The shuffle is seeded from
+// `time`, which a test may change between deals.
 class ModelTable {
   public:
     explicit ModelTable(QTime seedTime = QTime(12, 0));
