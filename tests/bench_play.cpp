@@ -17,12 +17,12 @@ class BenchPlay : public QObject {
 
 void BenchPlay::aWholeNewDealWithItsRepaint() {
     PlayTable table;
-    table.game.ShowDialog = false;
+    table.settings.ShowDialog = false;
     table.newGame();
     QBENCHMARK {
-        table.form.newgame(0);
-        table.form.PanelMain->repaint();
-        table.form.StatusGameBar->repaint();
+        table.form.model().newgame(0);
+        child<platform::TPanel>(table.form, "PanelMain")->repaint();
+        child<platform::TStatusBar>(table.form, "StatusGameBar")->repaint();
     }
 }
 
@@ -32,7 +32,7 @@ void BenchPlay::aWholeNewDealWithItsRepaint() {
 void BenchPlay::aClickThatPlaysACardWithItsRepaint() {
     PlayTable table;
     table.switchTestModeOn();
-    table.game.ShowDialog = false;
+    table.settings.ShowDialog = false;
     qint64 nanoseconds = 0;
     int clicks = 0;
     for (int deal = 0; deal < 40; ++deal) {
@@ -45,8 +45,8 @@ void BenchPlay::aClickThatPlaysACardWithItsRepaint() {
                 QElapsedTimer timer;
                 timer.start();
                 table.clickCard(n);
-                table.form.cardimage[n]->repaint();
-                table.form.StatusGameBar->repaint();
+                cardControl(table.form, n)->repaint();
+                child<platform::TStatusBar>(table.form, "StatusGameBar")->repaint();
                 nanoseconds += timer.nsecsElapsed();
                 ++clicks;
             }

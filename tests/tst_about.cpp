@@ -2,6 +2,7 @@
 #include "platform/bevel.h"
 #include "platform/framepanel.h"
 #include "platform/picture.h"
+#include "support/controls.h"
 #include "support/seams.h"
 #include "support/settings.h"
 
@@ -84,7 +85,7 @@ struct AboutRun {
             act();
             dialog.close();
         };
-        program.Form1.N11->trigger();
+        child<QAction>(program.Form1, "N11")->trigger();
     }
 
     const QRect ownerRect{100, 50, 600, 400};

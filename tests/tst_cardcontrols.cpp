@@ -12,7 +12,7 @@ namespace {
 // A fresh run whose 52 card controls exist and wait at the start place.
 struct CardTable {
     CardTable() {
-        form.razmetka();
+        form.model().razmetka();
         form.createcard();
     }
     SeamFixture seams;
@@ -26,7 +26,7 @@ class CardControlsTest : public QObject {
     Q_OBJECT
   private slots:
     void newCardControlsWaitAtTheStartPlaceShowingTheJoker();
-    void aSecondCreatecardCreatesNothingAndMovesNothing();
+    void aSecondDealCreatesNoNewControls();
     void aCardShowsTheFaceOfItsSuitAndRank_data();
     void aCardShowsTheFaceOfItsSuitAndRank();
     void loaddeckimageTakesTheChosenBack();
@@ -39,28 +39,33 @@ void CardControlsTest::newCardControlsWaitAtTheStartPlaceShowingTheJoker() {
     CardTable table;
     TProgram &program = table.program;
     TForm1 &form = table.form;
-    QVERIFY(form.game.cardscreated);
     const QImage *joker = program.BankForm.picture("ImJoker");
     QVERIFY(joker);
     for (int n = 1; n <= cardCount; ++n) {
-        platform::TImage *card = form.cardimage[n];
+        const platform::TImage *card = form.cardimage(n);
         QVERIFY(card);
-        QCOMPARE(card->parentWidget(), form.PanelMain);
+        QCOMPARE(card->parentWidget(), child<platform::TPanel>(form, "PanelMain"));
         QCOMPARE(card->tag(), n);
         QCOMPARE(card->geometry(), QRect(10, 10, 71, 96));
         QCOMPARE(card->picture(), joker->convertToFormat(card->picture().format()));
     }
 }
 
-void CardControlsTest::aSecondCreatecardCreatesNothingAndMovesNothing() {
-    CardTable table;
-    TForm1 &form = table.form;
-    const auto first = form.cardimage;
-    form.postanowka(7, 32);
-    form.createcard();
-    QCOMPARE(form.cardimage, first);
-    QCOMPARE(form.PanelMain->findChildren<platform::TImage *>().size(), cardCount + 1);
-    QCOMPARE(form.cardimage[7]->pos(), QPoint(500, 250));
+void CardControlsTest::aSecondDealCreatesNoNewControls() {
+    SeamFixture seams;
+    TProgram program;
+    TForm1 &form = program.Form1;
+    form.model().settings().ShowDialog = false;
+    form.model().newgame(0);
+    QVERIFY(form.game.cardscreated);
+    std::array<const platform::TImage *, cardCount + 1> first{};
+    for (int n = 1; n <= cardCount; ++n)
+        first[n] = form.cardimage(n);
+    form.model().newgame(0);
+    for (int n = 1; n <= cardCount; ++n)
+        QCOMPARE(form.cardimage(n), first[n]);
+    QCOMPARE(child<platform::TPanel>(form, "PanelMain")->findChildren<platform::TImage *>().size(),
+             cardCount + 1);
 }
 
 void CardControlsTest::aCardShowsTheFaceOfItsSuitAndRank_data() {
@@ -83,13 +88,15 @@ void CardControlsTest::aCardShowsTheFaceOfItsSuitAndRank() {
     TForm1 &form = table.form;
     QCOMPARE(form.imageOfMD(suit, rank), program.BankForm.picture(picture));
 
-    TCardRec &card = form.game.cardrec[5];
+    TGameState position = form.game;
+    TCardRec &card = position.cardrec[5];
     card.suit = static_cast<std::uint8_t>(suit);
     card.rank = static_cast<std::uint8_t>(rank);
     card.faceup = true;
+    form.model().restore(position);
     form.loadfrontimage(5);
-    QCOMPARE(card.picture, program.BankForm.picture(picture));
-    QVERIFY(showsPicture(form.cardimage[5]->picture(), *card.picture));
+    QCOMPARE(form.cardpicture(5), program.BankForm.picture(picture));
+    QVERIFY(showsPicture(form.cardimage(5)->picture(), *form.cardpicture(5)));
 }
 
 void CardControlsTest::loaddeckimageTakesTheChosenBack() {
@@ -97,7 +104,7 @@ void CardControlsTest::loaddeckimageTakesTheChosenBack() {
     TProgram program;
     for (int back = 1; back <= 12; ++back) {
         program.Form1.loaddeckimage(back);
-        QCOMPARE(program.Form1.game.backpicture, program.BankForm.back(back));
+        QCOMPARE(program.Form1.backpicture(), program.BankForm.back(back));
     }
 }
 
@@ -105,14 +112,16 @@ void CardControlsTest::loadalldeckTouchesOnlyFaceDownControls() {
     CardTable table;
     TProgram &program = table.program;
     TForm1 &form = table.form;
+    TGameState position = form.game;
     for (int n = 1; n <= cardCount; ++n)
-        form.game.cardrec[n].faceup = n % 2 == 0;
+        position.cardrec[n].faceup = n % 2 == 0;
+    form.model().restore(position);
     form.loaddeckimage(4);
     form.loadalldeck();
     const QImage &joker = *program.BankForm.picture("ImJoker");
     const QImage &back = *program.BankForm.back(4);
     for (int n = 1; n <= cardCount; ++n) {
-        const QImage &shown = form.cardimage[n]->picture();
+        const QImage &shown = form.cardimage(n)->picture();
         QCOMPARE(shown, (n % 2 == 0 ? joker : back).convertToFormat(shown.format()));
     }
 }
@@ -124,10 +133,10 @@ void CardControlsTest::paintingOnAControlLeavesTheStoreAlone() {
     form.loaddeckimage(1);
     form.loadalldeck();
     const QImage before = program.BankForm.back(1)->copy();
-    form.cardimage[3]->setPixel(0, 0, Qt::magenta);
-    form.cardimage[3]->setPixel(35, 48, Qt::magenta);
+    cardControl(form, 3)->setPixel(0, 0, Qt::magenta);
+    cardControl(form, 3)->setPixel(35, 48, Qt::magenta);
     QCOMPARE(*program.BankForm.back(1), before);
-    QCOMPARE(form.cardimage[4]->pixel(35, 48), QColor(before.pixel(35, 48)));
+    QCOMPARE(form.cardimage(4)->pixel(35, 48), QColor(before.pixel(35, 48)));
 }
 
 void CardControlsTest::aFaceTheStoreCannotGiveIsReportedOncePerCardAndPlayGoesOn() {
@@ -141,13 +150,15 @@ void CardControlsTest::aFaceTheStoreCannotGiveIsReportedOncePerCardAndPlayGoesOn
             QVERIFY(program.BankForm.picture(name)->save(folder.filePath(name + ".png")));
     QVERIFY(!program.BankForm.load(folder.path()));
 
+    TGameState position = form.game;
     for (const int n : {2, 9}) {
-        TCardRec &card = form.game.cardrec[n];
+        TCardRec &card = position.cardrec[n];
         card.suit = 3;
         card.rank = 13;
         card.faceup = true;
     }
-    const QImage shownBefore = form.cardimage[2]->picture();
+    form.model().restore(position);
+    const QImage shownBefore = form.cardimage(2)->picture();
     form.loadfrontimage(2);
     form.loadfrontimage(9);
     QCOMPARE(table.seams.messages.size(), 2);
@@ -159,12 +170,14 @@ void CardControlsTest::aFaceTheStoreCannotGiveIsReportedOncePerCardAndPlayGoesOn
         QCOMPARE(message.icon, platform::MsgIcon::Stop);
         QCOMPARE(message.buttons, platform::MsgButtons::Ok);
     }
-    QCOMPARE(form.cardimage[2]->picture(), shownBefore);
+    QCOMPARE(form.cardimage(2)->picture(), shownBefore);
     // A card whose face is there loads as ever.
-    form.game.cardrec[3] = TCardRec{1, 13, 12, stateFree, nullptr, true};
+    position = form.game;
+    position.cardrec[3] = TCardRec{1, 13, 12, stateFree, true};
+    form.model().restore(position);
     form.loadfrontimage(3);
     QCOMPARE(table.seams.messages.size(), 2);
-    QVERIFY(showsPicture(form.cardimage[3]->picture(), *program.BankForm.picture("Imcard114")));
+    QVERIFY(showsPicture(form.cardimage(3)->picture(), *program.BankForm.picture("Imcard114")));
 }
 
 QTEST_MAIN(CardControlsTest)

@@ -19,14 +19,14 @@ void tick(PlayTable &table, int count) {
 // What the game's timer delivers over `count` seconds: a tick each second while it runs.
 void runTimer(PlayTable &table, int count) {
     for (int i = 0; i < count; ++i)
-        if (table.form.TimerGame->isActive())
+        if (child<QTimer>(table.form, "TimerGame")->isActive())
             table.form.TimerGameTimer();
 }
 
 bool everyCardShowsTheBack(const PlayTable &table) {
-    const QImage &back = *table.game.backpicture;
+    const QImage &back = *table.form.backpicture();
     for (int n = 1; n <= cardCount; ++n)
-        if (!showsPicture(table.form.cardimage[n]->picture(), back))
+        if (!showsPicture(table.form.cardimage(n)->picture(), back))
             return false;
     return true;
 }
@@ -34,7 +34,7 @@ bool everyCardShowsTheBack(const PlayTable &table) {
 bool faceUpCardsShowTheirFaces(const PlayTable &table) {
     for (int n = 1; n <= cardCount; ++n) {
         const TCardRec &card = table.game.cardrec[n];
-        if (card.faceup && !showsPicture(table.form.cardimage[n]->picture(),
+        if (card.faceup && !showsPicture(table.form.cardimage(n)->picture(),
                                          *table.program->BankForm.face(card.suit, card.rank + 1)))
             return false;
     }
@@ -47,9 +47,6 @@ class TestClock : public QObject {
     Q_OBJECT
 
   private slots:
-    void theClockCountsShowsAndCostsAPointEveryTenSecondsByMode_data();
-    void theClockCountsShowsAndCostsAPointEveryTenSecondsByMode();
-    void theTenSecondCountRunsOnAcrossDeals();
     void pauseHidesEveryFaceAndStopsTheClockUntilResumed();
     void f5TwicePausesAndResumesWithTheClockShownAgain_data();
     void f5TwicePausesAndResumesWithTheClockShownAgain();
@@ -57,48 +54,6 @@ class TestClock : public QObject {
     void whilePausedAClickOnlyResumes();
     void aDealStartedWhilePausedShowsFacesButTheFirstClickOnlyResumes();
 };
-
-void TestClock::theClockCountsShowsAndCostsAPointEveryTenSecondsByMode_data() {
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<int>("ticks");
-    QTest::addColumn<QString>("clock");
-    QTest::addColumn<int>("points");
-    QTest::addColumn<QString>("score");
-    QTest::newRow("casino, second 25") << 0 << 25 << u"Time = 25"_s << -2 << u"$ -2"_s;
-    QTest::newRow("casino, second 29") << 0 << 29 << u"Time = 29"_s << -2 << u"$ -2"_s;
-    QTest::newRow("casino, second 30") << 0 << 30 << u"Time = 30"_s << -3 << u"$ -3"_s;
-    QTest::newRow("standard stands still") << 1 << 25 << QString() << 0 << u"0"_s;
-    QTest::newRow("no score, unseen cost") << 2 << 25 << u"Time = 25"_s << -2 << QString();
-}
-
-void TestClock::theClockCountsShowsAndCostsAPointEveryTenSecondsByMode() {
-    QFETCH(int, mode);
-    QFETCH(int, ticks);
-    QFETCH(QString, clock);
-    QFETCH(int, points);
-    QFETCH(QString, score);
-    PlayTable table;
-    table.game.Score = mode;
-    table.newGame();
-    tick(table, ticks);
-    QCOMPARE(table.form.StatusGameBar->panelText(0), clock);
-    QCOMPARE(table.game.gametime, mode == 1 ? 0 : ticks);
-    QCOMPARE(table.game.points, points);
-    QCOMPARE(table.form.StatusGameBar->panelText(2), score);
-}
-
-void TestClock::theTenSecondCountRunsOnAcrossDeals() {
-    PlayTable table;
-    table.game.ShowDialog = false;
-    table.newGame();
-    tick(table, 7);
-    table.newGame();
-    tick(table, 2);
-    QCOMPARE(table.game.points, 0);
-    tick(table, 1);
-    QCOMPARE(table.game.points, -1);
-    QCOMPARE(table.form.StatusGameBar->panelText(0), u"Time = 10"_s);
-}
 
 void TestClock::pauseHidesEveryFaceAndStopsTheClockUntilResumed() {
     PlayTable table;
@@ -110,11 +65,11 @@ void TestClock::pauseHidesEveryFaceAndStopsTheClockUntilResumed() {
     tick(table, 3);
     table.togglePause();
     QVERIFY(table.game.paused);
-    QVERIFY(!table.form.TimerGame->isActive());
+    QVERIFY(!child<QTimer>(table.form, "TimerGame")->isActive());
     QVERIFY(everyCardShowsTheBack(table));
-    QVERIFY(table.form.cardimage[20]->isVisible());
-    QVERIFY(!table.form.cardimage[51]->isVisible());
-    QCOMPARE(table.form.StatusGameBar->panelText(0), u"Pause"_s);
+    QVERIFY(table.form.cardimage(20)->isVisible());
+    QVERIFY(!table.form.cardimage(51)->isVisible());
+    QCOMPARE(child<platform::TStatusBar>(table.form, "StatusGameBar")->panelText(0), u"Pause"_s);
     QCOMPARE(invariantBreach(table.game), QString());
     // Seconds spent paused count for nothing; after resuming the clock goes on from where it was.
     runTimer(table, 12);
@@ -124,7 +79,8 @@ void TestClock::pauseHidesEveryFaceAndStopsTheClockUntilResumed() {
     runTimer(table, 7);
     QCOMPARE(table.game.gametime, 10);
     QCOMPARE(table.game.points, -10);
-    QCOMPARE(table.form.StatusGameBar->panelText(0), u"Time = 10"_s);
+    QCOMPARE(child<platform::TStatusBar>(table.form, "StatusGameBar")->panelText(0),
+             u"Time = 10"_s);
 }
 
 void TestClock::f5TwicePausesAndResumesWithTheClockShownAgain_data() {
@@ -138,7 +94,7 @@ void TestClock::f5TwicePausesAndResumesWithTheClockShownAgain() {
     QFETCH(int, mode);
     QFETCH(QString, clock);
     PlayTable table;
-    table.game.Score = mode;
+    table.settings.Score = mode;
     table.newGame();
     table.clickStock();
     tick(table, 4);
@@ -146,11 +102,11 @@ void TestClock::f5TwicePausesAndResumesWithTheClockShownAgain() {
     QVERIFY(QTest::qWaitForWindowActive(&table.form));
     QTest::keyClick(&table.form, Qt::Key_F5);
     QVERIFY(table.game.paused);
-    QCOMPARE(table.form.StatusGameBar->panelText(0), u"Pause"_s);
+    QCOMPARE(child<platform::TStatusBar>(table.form, "StatusGameBar")->panelText(0), u"Pause"_s);
     QTest::keyClick(&table.form, Qt::Key_F5);
     QVERIFY(!table.game.paused);
-    QVERIFY(table.form.TimerGame->isActive());
-    QCOMPARE(table.form.StatusGameBar->panelText(0), clock);
+    QVERIFY(child<QTimer>(table.form, "TimerGame")->isActive());
+    QCOMPARE(child<platform::TStatusBar>(table.form, "StatusGameBar")->panelText(0), clock);
     QVERIFY(faceUpCardsShowTheirFaces(table));
 }
 
@@ -171,7 +127,7 @@ void TestClock::whilePausedAClickOnlyResumes() {
     PlayTable table;
     table.switchTestModeOn();
     table.newGame();
-    table.game.NewCards = newCards;
+    table.settings.NewCards = newCards;
     table.clickStock();
     table.togglePause();
     const int points = table.game.points;
@@ -200,14 +156,14 @@ void TestClock::whilePausedAClickOnlyResumes() {
 
 void TestClock::aDealStartedWhilePausedShowsFacesButTheFirstClickOnlyResumes() {
     PlayTable table;
-    table.game.ShowDialog = false;
+    table.settings.ShowDialog = false;
     table.newGame();
     table.togglePause();
     table.newGame();
     QVERIFY(table.game.paused);
-    QVERIFY(table.form.TimerGame->isActive());
+    QVERIFY(child<QTimer>(table.form, "TimerGame")->isActive());
     QVERIFY(faceUpCardsShowTheirFaces(table));
-    QCOMPARE(table.form.StatusGameBar->panelText(0), u"Time = 0"_s);
+    QCOMPARE(child<platform::TStatusBar>(table.form, "StatusGameBar")->panelText(0), u"Time = 0"_s);
     table.clickStock();
     QVERIFY(!table.game.paused);
     QCOMPARE(table.game.stockcount, 24);

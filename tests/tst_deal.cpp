@@ -34,8 +34,6 @@ class TestDeal : public QObject {
     void theAnswerDecidesWhetherTheDealIsGivenUpAndPaid_data();
     void theAnswerDecidesWhetherTheDealIsGivenUpAndPaid();
     void turningTheLastStockCardDealsAgainWithoutAQuestion();
-    void pointsAndClockCarryOverOnlyWhileSaveScoreIsOn_data();
-    void pointsAndClockCarryOverOnlyWhileSaveScoreIsOn();
     void standardModeEmptiesTheClockPanelAtEachDeal();
     void cardsHiddenOnTheWasteReappearAtTheNextDeal();
 };
@@ -113,7 +111,7 @@ void TestDeal::twoDealsSeededWithTheSameTimeAreTheSame() {
         for (int n = 1; n <= cardCount; ++n)
             second << table.game.cardrec[n].number;
         table.seams.time = time.addMSecs(1);
-        table.game.ShowDialog = false;
+        table.settings.ShowDialog = false;
         table.newGame();
         for (int n = 1; n <= cardCount; ++n)
             other << table.game.cardrec[n].number;
@@ -134,7 +132,7 @@ void TestDeal::aDealLaysOutTableStockAndEmptyWaste() {
     QCOMPARE(game.chain, 1);
     QCOMPARE(game.topsdone, 0);
     for (int n = 1; n <= cardCount; ++n) {
-        const platform::TImage *card = table.form.cardimage[n];
+        const platform::TImage *card = table.form.cardimage(n);
         const int slot = n <= tableCardCount ? n : stockSlot;
         QCOMPARE(card->pos(), QPoint(slotPosition(slot)->left, slotPosition(slot)->top));
         QVERIFY(card->isVisible());
@@ -153,7 +151,7 @@ void TestDeal::aDealStacksEveryControlAboveTheSmallerNumbers_data() {
 void TestDeal::aDealStacksEveryControlAboveTheSmallerNumbers() {
     QFETCH(QList<int>, played);
     PlayTable table;
-    table.game.ShowDialog = false;
+    table.settings.ShowDialog = false;
     table.switchTestModeOn();
     table.newGame();
     if (!played.isEmpty()) {
@@ -165,23 +163,28 @@ void TestDeal::aDealStacksEveryControlAboveTheSmallerNumbers() {
         table.newGame();
     }
     QList<int> order;
-    for (QObject *child : table.form.PanelMain->children())
+    for (QObject *child : child<platform::TPanel>(table.form, "PanelMain")->children())
         if (auto *card = qobject_cast<platform::TImage *>(child); card && card->tag() > 0)
             order << card->tag();
     QCOMPARE(order.size(), cardCount);
     QVERIFY(std::is_sorted(order.begin(), order.end()));
-    QCOMPARE(table.form.PanelMain->childAt(260, 260), table.form.cardimage[52]);
+    QCOMPARE(child<platform::TPanel>(table.form, "PanelMain")->childAt(260, 260),
+             table.form.cardimage(52));
     // Each card of the bottom row shows whole, over the peaks behind it.
     for (int n = 19; n <= tableCardCount; ++n) {
-        const platform::TImage *card = table.form.cardimage[n];
-        QCOMPARE(table.form.PanelMain->childAt(card->geometry().center()), card);
-        QCOMPARE(table.form.PanelMain->childAt(card->geometry().topLeft() + QPoint(2, 2)), card);
+        const platform::TImage *card = table.form.cardimage(n);
+        QCOMPARE(
+            child<platform::TPanel>(table.form, "PanelMain")->childAt(card->geometry().center()),
+            card);
+        QCOMPARE(child<platform::TPanel>(table.form, "PanelMain")
+                     ->childAt(card->geometry().topLeft() + QPoint(2, 2)),
+                 card);
     }
 }
 
 void TestDeal::aDealShowsBacksOnFaceDownAndFacesOnFaceUpCards() {
     PlayTable table;
-    table.game.Deck = 7;
+    table.settings.Deck = 7;
     table.form.loaddeckimage(table.game.Deck);
     table.newGame();
     const QImage &back = *table.program->BankForm.back(7);
@@ -189,22 +192,22 @@ void TestDeal::aDealShowsBacksOnFaceDownAndFacesOnFaceUpCards() {
         const TCardRec &card = table.game.cardrec[n];
         const QImage &expected =
             card.faceup ? *table.program->BankForm.face(card.suit, card.rank + 1) : back;
-        QVERIFY2(showsPicture(table.form.cardimage[n]->picture(), expected),
+        QVERIFY2(showsPicture(table.form.cardimage(n)->picture(), expected),
                  qPrintable(QString::number(n)));
     }
-    QVERIFY(showsPicture(table.form.ImageNew->picture(), back));
+    QVERIFY(showsPicture(child<platform::TImage>(table.form, "ImageNew")->picture(), back));
 }
 
 void TestDeal::aDealStartsTheClockAndSwitchesTheGameOn() {
     PlayTable table;
-    QVERIFY(!table.form.TimerGame->isActive());
-    QVERIFY(!table.form.menupause->isEnabled());
+    QVERIFY(!child<QTimer>(table.form, "TimerGame")->isActive());
+    QVERIFY(!child<QAction>(table.form, "menupause")->isEnabled());
     table.newGame();
-    QVERIFY(table.form.TimerGame->isActive());
+    QVERIFY(child<QTimer>(table.form, "TimerGame")->isActive());
     QVERIFY(table.game.gameon);
-    QVERIFY(table.form.menupause->isEnabled());
-    QCOMPARE(table.form.StatusGameBar->panelText(0), u"Time = 0"_s);
-    QCOMPARE(table.form.StatusGameBar->panelText(2), u"$ 0"_s);
+    QVERIFY(child<QAction>(table.form, "menupause")->isEnabled());
+    QCOMPARE(child<platform::TStatusBar>(table.form, "StatusGameBar")->panelText(0), u"Time = 0"_s);
+    QCOMPARE(child<platform::TStatusBar>(table.form, "StatusGameBar")->panelText(2), u"$ 0"_s);
 }
 
 void TestDeal::theFirstDealAsksNothingEvenWithCardsInTheStock() {
@@ -234,7 +237,7 @@ void TestDeal::theQuestionNamesThePenaltyInThePlayersLanguage() {
     QFETCH(QString, text);
     QFETCH(QString, caption);
     PlayTable table;
-    table.game.Language = static_cast<std::uint8_t>(language);
+    table.settings.Language = static_cast<std::uint8_t>(language);
     table.newGame();
     while (table.game.stockcount > 7)
         table.clickStock();
@@ -267,7 +270,7 @@ void TestDeal::theAnswerDecidesWhetherTheDealIsGivenUpAndPaid() {
     QFETCH(int, penalty);
     PlayTable table;
     table.newGame();
-    table.game.ShowDialog = showDialog;
+    table.settings.ShowDialog = showDialog;
     while (table.game.stockcount > 10)
         table.clickStock();
     const int points = table.game.points;
@@ -280,7 +283,8 @@ void TestDeal::theAnswerDecidesWhetherTheDealIsGivenUpAndPaid() {
     QCOMPARE(table.game.stockcount, dealtAgain ? 24 : 10);
     QCOMPARE(table.game.wastecount, dealtAgain ? 0 : 14);
     QCOMPARE(table.game.topcard, topcard);
-    QCOMPARE(table.form.StatusGameBar->panelText(2), u"$ %1"_s.arg(points - penalty));
+    QCOMPARE(child<platform::TStatusBar>(table.form, "StatusGameBar")->panelText(2),
+             u"$ %1"_s.arg(points - penalty));
     QCOMPARE(invariantBreach(table.game), QString());
 }
 
@@ -307,49 +311,27 @@ void TestDeal::turningTheLastStockCardDealsAgainWithoutAQuestion() {
     QCOMPARE(invariantBreach(table.game), QString());
 }
 
-void TestDeal::pointsAndClockCarryOverOnlyWhileSaveScoreIsOn_data() {
-    QTest::addColumn<bool>("saveScore");
-    QTest::newRow("carried") << true;
-    QTest::newRow("reset") << false;
-}
-
-void TestDeal::pointsAndClockCarryOverOnlyWhileSaveScoreIsOn() {
-    QFETCH(bool, saveScore);
-    PlayTable table;
-    table.game.SaveScore = saveScore;
-    table.game.ShowDialog = false;
-    table.newGame();
-    table.clickStock();
-    table.clickStock();
-    for (int tick = 0; tick < 4; ++tick)
-        table.form.TimerGameTimer();
-    table.newGame();
-    QCOMPARE(table.game.points, saveScore ? -10 : 0);
-    QCOMPARE(table.game.gametime, saveScore ? 4 : 0);
-    QCOMPARE(table.form.StatusGameBar->panelText(2), saveScore ? u"$ -10"_s : u"$ 0"_s);
-}
-
 void TestDeal::standardModeEmptiesTheClockPanelAtEachDeal() {
     PlayTable table;
     table.newGame();
-    QCOMPARE(table.form.StatusGameBar->panelText(0), u"Time = 0"_s);
-    table.game.Score = 1;
-    table.game.ShowDialog = false;
+    QCOMPARE(child<platform::TStatusBar>(table.form, "StatusGameBar")->panelText(0), u"Time = 0"_s);
+    table.settings.Score = 1;
+    table.settings.ShowDialog = false;
     table.newGame();
-    QCOMPARE(table.form.StatusGameBar->panelText(0), QString());
-    QCOMPARE(table.form.StatusGameBar->panelText(2), u"0"_s);
+    QCOMPARE(child<platform::TStatusBar>(table.form, "StatusGameBar")->panelText(0), QString());
+    QCOMPARE(child<platform::TStatusBar>(table.form, "StatusGameBar")->panelText(2), u"0"_s);
 }
 
 void TestDeal::cardsHiddenOnTheWasteReappearAtTheNextDeal() {
     PlayTable table;
-    table.game.ShowDialog = false;
+    table.settings.ShowDialog = false;
     table.newGame();
     for (int draw = 0; draw < 5; ++draw)
         table.clickStock();
-    QVERIFY(!table.form.cardimage[52]->isVisible());
+    QVERIFY(!table.form.cardimage(52)->isVisible());
     table.newGame();
     for (int n = 1; n <= cardCount; ++n)
-        QVERIFY(table.form.cardimage[n]->isVisible());
+        QVERIFY(table.form.cardimage(n)->isVisible());
 }
 
 QTEST_MAIN(TestDeal)

@@ -31,7 +31,7 @@ bool cardsShowBack(PlayTable &table, int back) {
     const QImage *picture = table.program->BankForm.back(back);
     for (int n = 1; n <= cardCount; ++n)
         if (!table.game.cardrec[n].faceup &&
-            !showsPicture(table.form.cardimage[n]->picture(), *picture))
+            !showsPicture(table.form.cardimage(n)->picture(), *picture))
             return false;
     return true;
 }
@@ -66,7 +66,7 @@ void DeckChooserTest::theThumbnailsFrameAndButtonsArePlacedByTheBackSize() {
     QFETCH(int, k);
     QFETCH(QRect, bounds);
     PlayTable table;
-    table.game.Deck = 2;
+    table.settings.Deck = 2;
     QRect shown, framed, ok, cancel;
     QSize client;
     table.seams.onModal = [&](QDialog &dialog) {
@@ -77,7 +77,7 @@ void DeckChooserTest::theThumbnailsFrameAndButtonsArePlacedByTheBackSize() {
         client = dialog.size();
         dialog.close();
     };
-    table.form.menudeck->trigger();
+    child<QAction>(table.form, "menudeck")->trigger();
     QCOMPARE(shown, bounds);
     QCOMPARE(framed, QRect(78, 1, 77, 102));
     QCOMPARE(ok, QRect(10, 210, 213, 26));
@@ -99,7 +99,7 @@ void DeckChooserTest::eachThumbnailShowsItsBackWithBluntedCornersAndTheStoreKeep
         background = dialog.palette().color(QPalette::Window);
         dialog.close();
     };
-    table.form.menudeck->trigger();
+    child<QAction>(table.form, "menudeck")->trigger();
     const QList<QPoint> blunted{{0, 0},   {1, 0},   {0, 1},   {70, 0}, {69, 0}, {70, 1},
                                 {70, 95}, {69, 95}, {70, 94}, {0, 95}, {1, 95}, {0, 94}};
     for (int k = 1; k <= backCount; ++k) {
@@ -136,7 +136,7 @@ void DeckChooserTest::theArrowKeysMoveTheHighlightRoundTheRowsAndColumns() {
     QFETCH(int, key);
     QFETCH(int, expected);
     PlayTable table;
-    table.game.Deck = start;
+    table.settings.Deck = start;
     int before = 0, after = 0;
     table.seams.onModal = [&](QDialog &dialog) {
         before = highlighted(dialog);
@@ -145,7 +145,7 @@ void DeckChooserTest::theArrowKeysMoveTheHighlightRoundTheRowsAndColumns() {
         after = highlighted(dialog);
         QTest::keyClick(dialog.findChild<QWidget *>(u"BitBtn1"_s), Qt::Key_Return);
     };
-    table.form.menudeck->trigger();
+    child<QAction>(table.form, "menudeck")->trigger();
     QCOMPARE(before, start);
     QCOMPARE(after, expected);
     QCOMPARE(table.game.Deck, expected);
@@ -185,7 +185,7 @@ void DeckChooserTest::theWayTheChooserClosesDecidesTheBack() {
             QTest::keyClick(ok, Qt::Key_Escape);
         QVERIFY(!dialog.isVisible());
     };
-    table.form.menudeck->trigger();
+    child<QAction>(table.form, "menudeck")->trigger();
     QCOMPARE(table.game.Deck, deck);
     QCOMPARE(cardsShowBack(table, 9), repainted);
     QVERIFY(cardsShowBack(table, deck));
@@ -197,7 +197,7 @@ void DeckChooserTest::aBackChosenBeforeTheFirstDealIsTheFirstDealsBack() {
         QTest::mouseClick(thumbnail(dialog, 5), Qt::LeftButton);
         dialog.close();
     };
-    table.form.menudeck->trigger();
+    child<QAction>(table.form, "menudeck")->trigger();
     QCOMPARE(table.game.Deck, 5);
     table.seams.onModal = [](QDialog &dialog) { dialog.close(); };
     table.newGame();
@@ -206,7 +206,7 @@ void DeckChooserTest::aBackChosenBeforeTheFirstDealIsTheFirstDealsBack() {
 
 void DeckChooserTest::openingTheChooserAgainKeepsTwelveThumbnailsAndStartsFromTheCurrentBack() {
     PlayTable table;
-    table.game.Deck = 4;
+    table.settings.Deck = 4;
     QList<int> startedAt;
     table.seams.onModal = [&](QDialog &dialog) {
         startedAt << highlighted(dialog);
@@ -214,7 +214,7 @@ void DeckChooserTest::openingTheChooserAgainKeepsTwelveThumbnailsAndStartsFromTh
         QTest::mouseClick(dialog.findChild<QWidget *>(u"BitBtn2"_s), Qt::LeftButton);
     };
     for (int i = 0; i < 3; ++i)
-        table.form.menudeck->trigger();
+        child<QAction>(table.form, "menudeck")->trigger();
     QCOMPARE(startedAt, (QList<int>{4, 4, 4}));
     QCOMPARE(table.program->Formsmena.findChildren<platform::TImage *>().size(), backCount);
 }
@@ -227,9 +227,9 @@ void DeckChooserTest::theChooserIsCentredOverTheMainWindowAndKeptOnScreen() {
         shown = dialog.frameGeometry();
         dialog.close();
     };
-    table.form.menudeck->trigger();
+    child<QAction>(table.form, "menudeck")->trigger();
     const QRect outer = table.form.outerRect();
-    QCOMPARE(shown.topLeft(), centerwindow(outer, shown.size(), table.seams.screen, 10));
+    QCOMPARE(shown.topLeft(), platform::centerwindow(outer, shown.size(), table.seams.screen, 10));
     QCOMPARE(shown.left(), 10);
 }
 

@@ -31,9 +31,9 @@ QString cornerBreach(const platform::TImage &image, const QList<CornerPoint> &co
 }
 
 QString marksBreach(const PlayTable &table, int control, Mark left, Mark right) {
-    const platform::TImage &image = *table.form.cardimage[control];
+    const platform::TImage &image = *table.form.cardimage(control);
     const QColor green = table.form.tableColor();
-    const QImage &back = *table.game.backpicture;
+    const QImage &back = *table.form.backpicture();
     for (const QPoint &point : bottom)
         if (image.pixel(point.x(), point.y()) != green)
             return u"bottom pixel (%1, %2)"_s.arg(point.x()).arg(point.y());
@@ -46,7 +46,7 @@ QString marksBreach(const PlayTable &table, int control, Mark left, Mark right) 
 bool backStandsOutFromTheTable(const PlayTable &table) {
     for (const auto &corner : {topLeft, topRight})
         for (const CornerPoint &point : corner)
-            if (QColor(table.game.backpicture->pixel(point.back)) == table.form.tableColor())
+            if (QColor(table.form.backpicture()->pixel(point.back)) == table.form.tableColor())
                 return false;
     return true;
 }
@@ -209,9 +209,9 @@ void TestEdgemarks::backMarksTakeTheBackInForceWhenTheyArePainted() {
     PlayTable table;
     table.newGame();
     table.togglePause();
-    table.game.Deck = 11;
+    table.settings.Deck = 11;
     table.togglePause();
-    QCOMPARE(table.game.backpicture, table.program->BankForm.back(11));
+    QCOMPARE(table.form.backpicture(), table.program->BankForm.back(11));
     QVERIFY(backStandsOutFromTheTable(table));
     for (const int control : {5, 13, 20})
         QCOMPARE(marksBreach(table, control, control == 5 ? Mark::Table : Mark::Back, Mark::Back),
@@ -227,8 +227,8 @@ void TestEdgemarks::marksTakeTheTableColourInForceWhenTheyArePainted() {
     client->setPalette(colours);
     QCOMPARE(table.form.tableColor(), QColor(10, 20, 30));
     table.clickStock();
-    QCOMPARE(table.form.cardimage[52]->pixel(0, 0), QColor(10, 20, 30));
-    QCOMPARE(table.form.cardimage[52]->pixel(70, 95), QColor(10, 20, 30));
+    QCOMPARE(table.form.cardimage(52)->pixel(0, 0), QColor(10, 20, 30));
+    QCOMPARE(table.form.cardimage(52)->pixel(70, 95), QColor(10, 20, 30));
 }
 
 void TestEdgemarks::paintingMarksNeverChangesTheStoredPictures() {
@@ -246,7 +246,7 @@ void TestEdgemarks::paintingMarksNeverChangesTheStoredPictures() {
     QCOMPARE(*table.program->BankForm.back(1), back);
     QCOMPARE(*face, faceBefore);
     QVERIFY(table.program->BankForm.back(1)->pixel(0, 0) !=
-            table.form.cardimage[29]->picture().pixel(0, 0));
+            table.form.cardimage(29)->picture().pixel(0, 0));
 }
 
 void TestEdgemarks::onADenserScreenEveryMarkedPixelIsABlockOfDevicePixels_data() {

@@ -251,7 +251,7 @@ void LanguagesTest::everyWindowShowsTheTextsOfThePackInForce() {
     SeamFixture seams;
     const auto program = startSettledRun(seams, 1);
     QCOMPARE(targetText(*program, target), russian);
-    program->Form1.game.Language = 2;
+    program->Form1.model().settings().Language = 2;
     program->Form1.loadmyres();
     QCOMPARE(targetText(*program, target), english);
     QVERIFY(seams.messages.isEmpty());
@@ -431,7 +431,7 @@ void LanguagesTest::aChosenLanguageOutlivesTheRunAndIsOfferedOnlyTwice() {
         first.Form1.show();
         QCOMPARE(seams.modalShown, QList<QString>{u"TFormSelLang"_s});
         QCOMPARE(first.Form1.windowTitle(), u"Бренмур"_s);
-        QCOMPARE(first.Form1.N1->title(), u"&Файл"_s);
+        QCOMPARE(child<QMenu>(first.Form1, "N1")->title(), u"&Файл"_s);
         first.Form1.close();
     }
     {

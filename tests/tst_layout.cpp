@@ -144,7 +144,7 @@ void LayoutTest::razmetkaFillsThePlacesAndLeavesUnusedSlotsAtTheOrigin() {
     SeamFixture seams;
     TProgram program;
     TForm1 &form = program.Form1;
-    form.razmetka();
+    form.model().razmetka();
     for (int slot = 0; slot <= cardCount; ++slot) {
         const auto expected = slotPosition(slot);
         const TPlace place = form.game.place[slot];
@@ -157,12 +157,12 @@ void LayoutTest::postanowkaMovesACardToItsSlot() {
     SeamFixture seams;
     TProgram program;
     TForm1 &form = program.Form1;
-    form.razmetka();
+    form.model().razmetka();
     form.createcard();
     form.postanowka(5, 32);
-    QCOMPARE(form.cardimage[5]->pos(), QPoint(500, 250));
+    QCOMPARE(form.cardimage(5)->pos(), QPoint(500, 250));
     form.postanowka(5, 0);
-    QCOMPARE(form.cardimage[5]->pos(), QPoint(10, 10));
+    QCOMPARE(form.cardimage(5)->pos(), QPoint(10, 10));
 }
 
 void LayoutTest::tablePanelIsCentredInTheClientArea_data() {

@@ -3,6 +3,7 @@
 #include "platform/panel.h"
 #include "platform/picture.h"
 #include "platform/statusbar.h"
+#include "support/controls.h"
 #include "support/seams.h"
 
 #include <QLineEdit>
@@ -13,30 +14,30 @@
 namespace {
 
 QHash<QString, QAction *> menuItems(TForm1 &form) {
-    return {{"N1", form.N1->menuAction()},
-            {"menuopt", form.menuopt},
-            {"menudeck", form.menudeck},
-            {"N8", form.N8},
-            {"N13", form.N13},
-            {"N11", form.N11},
-            {"N2", form.N2},
-            {"N3", form.N3},
-            {"N12", form.N12->menuAction()},
-            {"N21", form.N21},
-            {"N17", form.N17},
-            {"menurozd", form.menurozd},
-            {"menupause", form.menupause},
-            {"N14", form.N14},
-            {"menunewgamer", form.menunewgamer},
-            {"N20", form.N20},
-            {"menuwinn", form.menuwinn},
-            {"menupscore", form.menupscore},
-            {"menunilscore", form.menunilscore},
-            {"N4", form.N4->menuAction()},
-            {"N131", form.N131},
-            {"poppause", form.poppause},
-            {"N15", form.N15},
-            {"N9", form.N9}};
+    return {{"N1", child<QMenu>(form, "N1")->menuAction()},
+            {"menuopt", child<QAction>(form, "menuopt")},
+            {"menudeck", child<QAction>(form, "menudeck")},
+            {"N8", child<QAction>(form, "N8")},
+            {"N13", child<QAction>(form, "N13")},
+            {"N11", child<QAction>(form, "N11")},
+            {"N2", child<QAction>(form, "N2")},
+            {"N3", child<QAction>(form, "N3")},
+            {"N12", child<QMenu>(form, "N12")->menuAction()},
+            {"N21", child<QAction>(form, "N21")},
+            {"N17", child<QAction>(form, "N17")},
+            {"menurozd", child<QAction>(form, "menurozd")},
+            {"menupause", child<QAction>(form, "menupause")},
+            {"N14", child<QAction>(form, "N14")},
+            {"menunewgamer", child<QAction>(form, "menunewgamer")},
+            {"N20", child<QAction>(form, "N20")},
+            {"menuwinn", child<QAction>(form, "menuwinn")},
+            {"menupscore", child<QAction>(form, "menupscore")},
+            {"menunilscore", child<QAction>(form, "menunilscore")},
+            {"N4", child<QMenu>(form, "N4")->menuAction()},
+            {"N131", child<QAction>(form, "N131")},
+            {"poppause", child<QAction>(form, "poppause")},
+            {"N15", child<QAction>(form, "N15")},
+            {"N9", child<QAction>(form, "N9")}};
 }
 
 } // namespace
@@ -111,7 +112,10 @@ void MainWindowTest::aFreshWindowHoldsTheStartValuesOfTheGame() {
     QCOMPARE(game.wastecount, 0);
     QVERIFY(game.msgtext.capacity() >= 250 && game.msgcaption.capacity() >= 250);
     for (const TCardRec &card : game.cardrec)
-        QVERIFY(card.number == 0 && card.state == 0 && !card.faceup && !card.picture);
+        QVERIFY(card.number == 0 && card.state == 0 && !card.faceup);
+    for (int n = 1; n <= cardCount; ++n)
+        QVERIFY(!program.Form1.cardpicture(n) && !program.Form1.cardimage(n));
+    QVERIFY(!program.Form1.backpicture());
     QCOMPARE(program.Application.Title, QString("Brenmoor (alpha version)"));
 }
 
@@ -191,13 +195,14 @@ void MainWindowTest::menusHoldTheirItemsInOrder() {
         return result;
     };
     QCOMPARE(names(form.menuBar()->actions()), QStringList({"N1", "N12", "N4"}));
-    QCOMPARE(names(form.N1->actions()),
+    QCOMPARE(names(child<QMenu>(form, "N1")->actions()),
              QStringList({"menuopt", "menudeck", "N8", "N13", "N11", "N2", "N3"}));
-    QCOMPARE(names(form.N12->actions()),
+    QCOMPARE(names(child<QMenu>(form, "N12")->actions()),
              QStringList({"N21", "N17", "menurozd", "menupause", "N14", "menunewgamer", "N20",
                           "menuwinn", "menupscore", "menunilscore"}));
-    QCOMPARE(names(form.N4->actions()), QStringList({"N131"}));
-    QCOMPARE(names(form.Popup1->actions()), QStringList({"poppause", "N15", "N9"}));
+    QCOMPARE(names(child<QMenu>(form, "N4")->actions()), QStringList({"N131"}));
+    QCOMPARE(names(child<QMenu>(form, "Popup1")->actions()),
+             QStringList({"poppause", "N15", "N9"}));
     for (const char *separator : {"N8", "N2", "N17", "N14", "N20", "menupscore", "N15"})
         QVERIFY2(menuItems(form).value(separator)->isSeparator(), qPrintable(separator));
 }
@@ -206,7 +211,7 @@ void MainWindowTest::statusBarHasThreeEmptyPanels() {
     SeamFixture seams;
     TProgram program;
     program.Form1.show();
-    platform::TStatusBar *bar = program.Form1.StatusGameBar;
+    platform::TStatusBar *bar = child<platform::TStatusBar>(program.Form1, "StatusGameBar");
     QCOMPARE(bar->panelCount(), 3);
     const int widths[] = {100, 200, 50};
     for (int i = 0; i < 3; ++i) {
@@ -222,22 +227,25 @@ void MainWindowTest::tableIsAGreenPanelWithTheEmptyStockRing() {
     SeamFixture seams;
     TProgram program;
     TForm1 &form = program.Form1;
-    QCOMPARE(form.PanelMain->size(), QSize(743, 357));
+    QCOMPARE(child<platform::TPanel>(form, "PanelMain")->size(), QSize(743, 357));
     QCOMPARE(form.tableColor(), QColor(0, 128, 0));
-    QCOMPARE(form.PanelMain->palette().color(QPalette::Window), QColor(0, 128, 0));
-    QCOMPARE(form.ImageNew->parentWidget(), form.PanelMain);
-    QCOMPARE(form.ImageNew->geometry(), QRect(250, 250, 71, 96));
+    QCOMPARE(child<platform::TPanel>(form, "PanelMain")->palette().color(QPalette::Window),
+             QColor(0, 128, 0));
+    QCOMPARE(child<platform::TImage>(form, "ImageNew")->parentWidget(),
+             child<platform::TPanel>(form, "PanelMain"));
+    QCOMPARE(child<platform::TImage>(form, "ImageNew")->geometry(), QRect(250, 250, 71, 96));
     const QImage *ring = program.BankForm.picture("impusto");
     QVERIFY(ring);
-    QCOMPARE(form.ImageNew->picture(), ring->convertToFormat(form.ImageNew->picture().format()));
+    QCOMPARE(child<platform::TImage>(form, "ImageNew")->picture(),
+             ring->convertToFormat(child<platform::TImage>(form, "ImageNew")->picture().format()));
 }
 
 void MainWindowTest::gameTimerWaitsForTheFirstDeal() {
     SeamFixture seams;
     TProgram program;
     program.Form1.show();
-    QCOMPARE(program.Form1.TimerGame->interval(), 1000);
-    QVERIFY(!program.Form1.TimerGame->isActive());
+    QCOMPARE(child<QTimer>(program.Form1, "TimerGame")->interval(), 1000);
+    QVERIFY(!child<QTimer>(program.Form1, "TimerGame")->isActive());
 }
 
 void MainWindowTest::showingRegistersTheHandCursor() {
@@ -269,10 +277,11 @@ void MainWindowTest::resizingKeepsTheTablePanelCentred() {
     // bar included.
     const QSize client(form.width(), form.height() - form.centralWidget()->y());
     QCOMPARE(form.clientSize(), client);
-    const int status = form.StatusGameBar->height();
+    const int status = child<platform::TStatusBar>(form, "StatusGameBar")->height();
     QVERIFY(status > 0);
     const int top = client.height() < 357 ? 0 : (client.height() - 357 - status) / 2;
-    QCOMPARE(form.PanelMain->pos(), QPoint((client.width() - 743) / 2, top));
+    QCOMPARE(child<platform::TPanel>(form, "PanelMain")->pos(),
+             QPoint((client.width() - 743) / 2, top));
 }
 
 void MainWindowTest::setpopupAttachesAndDetachesTheContextMenu() {
@@ -280,21 +289,22 @@ void MainWindowTest::setpopupAttachesAndDetachesTheContextMenu() {
     TProgram program;
     TForm1 &form = program.Form1;
     form.show();
-    form.game.ShowPopUp = true;
+    form.model().settings().ShowPopUp = true;
     form.setpopup();
     QCOMPARE(form.contextMenuPolicy(), Qt::CustomContextMenu);
-    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(20, 40),
-                              form.PanelMain->mapToGlobal(QPoint(20, 40)));
-    QCoreApplication::sendEvent(form.PanelMain, &request);
-    QTRY_VERIFY(form.Popup1->isVisible());
-    form.Popup1->hide();
+    QContextMenuEvent request(
+        QContextMenuEvent::Mouse, QPoint(20, 40),
+        child<platform::TPanel>(form, "PanelMain")->mapToGlobal(QPoint(20, 40)));
+    QCoreApplication::sendEvent(child<platform::TPanel>(form, "PanelMain"), &request);
+    QTRY_VERIFY(child<QMenu>(form, "Popup1")->isVisible());
+    child<QMenu>(form, "Popup1")->hide();
 
-    form.game.ShowPopUp = false;
+    form.model().settings().ShowPopUp = false;
     form.setpopup();
     QCOMPARE(form.contextMenuPolicy(), Qt::NoContextMenu);
-    QCoreApplication::sendEvent(form.PanelMain, &request);
+    QCoreApplication::sendEvent(child<platform::TPanel>(form, "PanelMain"), &request);
     QCoreApplication::processEvents();
-    QVERIFY(!form.Popup1->isVisible());
+    QVERIFY(!child<QMenu>(form, "Popup1")->isVisible());
 }
 
 void MainWindowTest::aClickBesideTheTableCountsAsAClickOnTheTable() {
@@ -304,10 +314,10 @@ void MainWindowTest::aClickBesideTheTableCountsAsAClickOnTheTable() {
     form.show();
     form.resize(1000, 700);
     QCoreApplication::processEvents();
-    form.game.NewCards = true;
+    form.model().settings().NewCards = true;
     QWidget *client = form.centralWidget();
     const QPoint beside(5, 5);
-    QVERIFY(!form.PanelMain->geometry().contains(beside));
+    QVERIFY(!child<platform::TPanel>(form, "PanelMain")->geometry().contains(beside));
     // Before the first deal a click on the bare table deals.
     QTest::mouseClick(client, Qt::LeftButton, {}, beside);
     QVERIFY(form.game.gameon);
@@ -318,7 +328,7 @@ void MainWindowTest::theWindowSeesTheTestKeysBeforeTheFocusedControl() {
     SeamFixture seams;
     TProgram program;
     TForm1 &form = program.Form1;
-    auto *edit = new QLineEdit(form.PanelMain);
+    auto *edit = new QLineEdit(child<platform::TPanel>(form, "PanelMain"));
     form.show();
     edit->show();
     edit->setFocus();
@@ -342,7 +352,7 @@ void MainWindowTest::exitCommandAndCloseBoxCloseTheWindow() {
     TForm1 &form = program.Form1;
     form.show();
     if (byMenu)
-        form.N3->trigger();
+        child<QAction>(form, "N3")->trigger();
     else
         form.close();
     QVERIFY(!form.isVisible());
@@ -354,7 +364,7 @@ void MainWindowTest::helpCommandOpensTheContentsOfTheHelpFile() {
     SeamFixture seams;
     TProgram program;
     program.Application.HelpFile = "Brenmoor (eng).hlp";
-    program.Form1.N13->trigger();
+    child<QAction>(program.Form1, "N13")->trigger();
     QCOMPARE(seams.helps.size(), 1);
     QCOMPARE(seams.helps.first().file, QString("Brenmoor (eng).hlp"));
     QCOMPARE(seams.helps.first().command, platform::HelpCommand::Contents);

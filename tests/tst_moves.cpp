@@ -1,4 +1,3 @@
-#include "play/moverule.h"
 #include "support/play.h"
 
 #include "platform/panel.h"
@@ -10,22 +9,10 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// Ranks: 1 two ... 12 king, 13 ace; a card number of suit s and rank r is 13(s - 1) + r - 1,
-// except the two, which is 13s.
-int numberOf(int suit, int rank) {
-    return rank == 1 ? 13 * suit : 13 * (suit - 1) + rank - 1;
-}
-
-} // namespace
-
 class TestMoves : public QObject {
     Q_OBJECT
 
   private slots:
-    void aCardFitsOnTheWasteByRankAloneOnAClosedRing_data();
-    void aCardFitsOnTheWasteByRankAloneOnAClosedRing();
     void aFreeCardIsPlayedOnlyWhenItsRankFits_data();
     void aFreeCardIsPlayedOnlyWhenItsRankFits();
     void noTableCardCanBePlayedBeforeTheFirstDraw();
@@ -43,31 +30,6 @@ class TestMoves : public QObject {
     void shiftAltCtrlSSwitchesTheTestModeOnUntilAnyKeyIsReleased();
     void theTestMenuItemSwitchesTheTestModeAndAKeyReleaseEndsIt();
 };
-
-void TestMoves::aCardFitsOnTheWasteByRankAloneOnAClosedRing_data() {
-    QTest::addColumn<int>("card");
-    QTest::addColumn<int>("waste");
-    QTest::addColumn<bool>("fits");
-    QTest::newRow("two of hearts on ace of spades") << numberOf(1, 1) << numberOf(4, 13) << true;
-    QTest::newRow("ace of clubs on two of clubs") << numberOf(3, 13) << numberOf(3, 1) << true;
-    QTest::newRow("three on two") << numberOf(2, 2) << numberOf(1, 1) << true;
-    QTest::newRow("ace on king") << numberOf(1, 13) << numberOf(2, 12) << true;
-    QTest::newRow("king on ace") << numberOf(4, 12) << numberOf(4, 13) << true;
-    QTest::newRow("queen on king") << numberOf(3, 11) << numberOf(1, 12) << true;
-    QTest::newRow("ten on jack") << numberOf(2, 9) << numberOf(2, 10) << true;
-    QTest::newRow("same rank, other suit") << numberOf(1, 7) << numberOf(4, 7) << false;
-    QTest::newRow("same rank, same suit kind") << numberOf(1, 5) << numberOf(2, 5) << false;
-    QTest::newRow("two ranks apart") << numberOf(1, 5) << numberOf(1, 7) << false;
-    QTest::newRow("king on two") << numberOf(1, 12) << numberOf(2, 1) << false;
-    QTest::newRow("queen on ace") << numberOf(1, 11) << numberOf(2, 13) << false;
-}
-
-void TestMoves::aCardFitsOnTheWasteByRankAloneOnAClosedRing() {
-    QFETCH(int, card);
-    QFETCH(int, waste);
-    QFETCH(bool, fits);
-    QCOMPARE(fitsOnWaste(rankOfNumber(card), rankOfNumber(waste), false), fits);
-}
 
 void TestMoves::aFreeCardIsPlayedOnlyWhenItsRankFits_data() {
     QTest::addColumn<int>("wasteRank");
@@ -92,14 +54,16 @@ void TestMoves::aFreeCardIsPlayedOnlyWhenItsRankFits() {
     table.clickStock();
     QCOMPARE(table.game.topcard, 52);
     table.clickCard(23);
-    const platform::TImage *card = table.form.cardimage[23];
+    const platform::TImage *card = table.form.cardimage(23);
     QCOMPARE(table.game.cardrec[23].state, played ? stateWaste : stateFree);
     QCOMPARE(table.game.topcard, played ? 23 : 52);
     QCOMPARE(card->pos(), played ? QPoint(500, 250) : QPoint(299, 130));
-    QCOMPARE(table.form.cardimage[52]->isVisible(), !played);
+    QCOMPARE(table.form.cardimage(52)->isVisible(), !played);
     QCOMPARE(table.game.points, played ? -4 : -5);
-    QCOMPARE(table.form.StatusGameBar->panelText(2), played ? u"$ -4"_s : u"$ -5"_s);
-    QCOMPARE(table.form.PanelMain->childAt(530, 300), played ? card : table.form.cardimage[52]);
+    QCOMPARE(child<platform::TStatusBar>(table.form, "StatusGameBar")->panelText(2),
+             played ? u"$ -4"_s : u"$ -5"_s);
+    QCOMPARE(child<platform::TPanel>(table.form, "PanelMain")->childAt(530, 300),
+             played ? card : table.form.cardimage(52));
     QCOMPARE(invariantBreach(table.game), QString());
 }
 
@@ -118,7 +82,7 @@ void TestMoves::aClickOnTheStockTurnsItsTopCardOntoTheWaste() {
     PlayTable table;
     table.newGame();
     table.clickStock();
-    const platform::TImage *turned = table.form.cardimage[52];
+    const platform::TImage *turned = table.form.cardimage(52);
     QCOMPARE(table.game.stockcount, 23);
     QCOMPARE(table.game.wastecount, 1);
     QCOMPARE(table.game.waste[1], 52);
@@ -141,9 +105,10 @@ void TestMoves::onlyTheTopWasteCardStaysVisible() {
     table.clickCard(19);
     table.clickStock();
     for (const int n : {52, 51, 19})
-        QVERIFY(!table.form.cardimage[n]->isVisible());
-    QVERIFY(table.form.cardimage[50]->isVisible());
-    QCOMPARE(table.form.PanelMain->childAt(530, 300), table.form.cardimage[50]);
+        QVERIFY(!table.form.cardimage(n)->isVisible());
+    QVERIFY(table.form.cardimage(50)->isVisible());
+    QCOMPARE(child<platform::TPanel>(table.form, "PanelMain")->childAt(530, 300),
+             table.form.cardimage(50));
 }
 
 void TestMoves::clicksOnTheWasteOrOnACoveredCardChangeNothing_data() {
@@ -188,7 +153,7 @@ void TestMoves::aCardTurnsFaceUpWhenItsSecondCoverIsPlayed() {
     table.switchTestModeOn();
     table.newGame();
     table.clickStock();
-    const QImage back = table.form.cardimage[watched]->picture();
+    const QImage back = table.form.cardimage(watched)->picture();
     for (int i = 0; i < plays.size(); ++i) {
         QCOMPARE(table.game.cardrec[watched].state, stateCovered);
         table.clickCard(plays[i]);
@@ -197,7 +162,7 @@ void TestMoves::aCardTurnsFaceUpWhenItsSecondCoverIsPlayed() {
     const TCardRec &card = table.game.cardrec[watched];
     QCOMPARE(card.state, stateFree);
     QVERIFY(card.faceup);
-    const platform::TImage *image = table.form.cardimage[watched];
+    const platform::TImage *image = table.form.cardimage(watched);
     QVERIFY(
         showsPicture(image->picture(), *table.program->BankForm.face(card.suit, card.rank + 1)));
     QVERIFY(!showsPicture(image->picture(), back));
@@ -215,7 +180,7 @@ void TestMoves::aClickOnTheBareTableDrawsOnlyWhileNewCardsIsOn() {
     QFETCH(bool, newCards);
     PlayTable table;
     table.newGame();
-    table.game.NewCards = newCards;
+    table.settings.NewCards = newCards;
     table.clickTable();
     QCOMPARE(table.game.stockcount, newCards ? 23 : 24);
     QCOMPARE(table.game.points, newCards ? -5 : 0);
@@ -223,7 +188,7 @@ void TestMoves::aClickOnTheBareTableDrawsOnlyWhileNewCardsIsOn() {
     QVERIFY(!table.game.fielddraw);
     table.clickTable();
     QCOMPARE(table.game.stockcount, newCards ? 22 : 24);
-    QCOMPARE(table.form.cardimage[52]->isVisible(), !newCards);
+    QCOMPARE(table.form.cardimage(52)->isVisible(), !newCards);
     QCOMPARE(invariantBreach(table.game), QString());
 }
 
@@ -241,7 +206,7 @@ void TestMoves::beforeTheFirstDealTheTableOrTheStockImageStartsIt() {
     QFETCH(bool, newCards);
     QFETCH(bool, dealt);
     PlayTable table;
-    table.game.NewCards = newCards;
+    table.settings.NewCards = newCards;
     if (onTable)
         table.clickTable();
     else
@@ -284,20 +249,20 @@ void TestMoves::theTestMenuItemSwitchesTheTestModeAndAKeyReleaseEndsIt() {
     PlayTable table(time);
     table.newGame();
     table.clickStock();
-    table.form.N131->trigger();
-    QVERIFY(table.form.N131->isChecked());
+    child<QAction>(table.form, "N131")->trigger();
+    QVERIFY(child<QAction>(table.form, "N131")->isChecked());
     QVERIFY(table.game.alwaysright);
     QTest::keyClick(&table.form, Qt::Key_A);
     QVERIFY(!table.game.alwaysright);
-    QVERIFY(table.form.N131->isChecked());
+    QVERIFY(child<QAction>(table.form, "N131")->isChecked());
     table.clickCard(19);
     QCOMPARE(table.game.cardrec[19].state, stateFree);
-    table.form.N131->trigger();
-    table.form.N131->trigger();
+    child<QAction>(table.form, "N131")->trigger();
+    child<QAction>(table.form, "N131")->trigger();
     table.clickCard(19);
     QCOMPARE(table.game.cardrec[19].state, stateWaste);
     QCOMPARE(table.game.points, -4);
-    table.form.N131->trigger();
+    child<QAction>(table.form, "N131")->trigger();
     QVERIFY(!table.game.alwaysright);
 }
 

@@ -67,7 +67,7 @@ void openOptions(PlayTable &table, const std::function<void(QDialog &)> &act) {
         } else
             dialog.close();
     };
-    table.form.menuopt->trigger();
+    child<QAction>(table.form, "menuopt")->trigger();
 }
 
 void toggle(QDialog &dialog, const QString &box) {
@@ -106,12 +106,12 @@ class OptionsTest : public QObject {
 
 void OptionsTest::okWithoutChangesAppliesTheSettingsAgain() {
     PlayTable table;
-    table.game.ShowPopUp = true;
+    table.settings.ShowPopUp = true;
     dealAndDraw(table);
     const int stockCard = table.topStockControl();
-    table.form.cardimage[stockCard]->setCursorNumber(0);
+    cardControl(table.form, stockCard)->setCursorNumber(0);
     table.form.setContextMenuPolicy(Qt::NoContextMenu);
-    table.game.cardcursor = 0;
+    table.settings.cardcursor = 0;
     const TGameState before = table.game;
     openOptions(table, [](QDialog &dialog) { closeBy(dialog, u"OK"_s); });
     QCOMPARE(table.game.Cursor, before.Cursor);
@@ -119,7 +119,7 @@ void OptionsTest::okWithoutChangesAppliesTheSettingsAgain() {
     QCOMPARE(table.game.ShowPopUp, before.ShowPopUp);
     QCOMPARE(table.game.ShowDialog, before.ShowDialog);
     QCOMPARE(table.game.cardcursor, handCursor);
-    QCOMPARE(table.form.cardimage[stockCard]->cursorNumber(), int(handCursor));
+    QCOMPARE(table.form.cardimage(stockCard)->cursorNumber(), int(handCursor));
     QCOMPARE(table.form.contextMenuPolicy(), Qt::CustomContextMenu);
     QVERIFY(table.seams.messages.isEmpty());
 }
@@ -134,7 +134,7 @@ void OptionsTest::theCardCursorFollowsTheOptionAndCoveredCardsKeepTheirs() {
     QVERIFY(!table.game.Cursor);
     QCOMPARE(table.game.cardcursor, 0);
     for (int n = 1; n <= cardCount; ++n)
-        QCOMPARE(table.form.cardimage[n]->cursorNumber(), 0);
+        QCOMPARE(table.form.cardimage(n)->cursorNumber(), 0);
 
     openOptions(table, [](QDialog &dialog) {
         toggle(dialog, u"CheckCur"_s);
@@ -146,7 +146,7 @@ void OptionsTest::theCardCursorFollowsTheOptionAndCoveredCardsKeepTheirs() {
     for (int n = 1; n <= cardCount; ++n) {
         const int state = table.game.cardrec[n].state;
         states << state;
-        QCOMPARE(table.form.cardimage[n]->cursorNumber(),
+        QCOMPARE(table.form.cardimage(n)->cursorNumber(),
                  state == stateCovered ? 0 : int(handCursor));
     }
     QCOMPARE(states, QSet<int>({stateStock, stateWaste, stateCovered, stateFree}));
@@ -162,12 +162,12 @@ void OptionsTest::theCursorOptionBeforeTheFirstDealOnlySetsTheCursorToCome() {
     QVERIFY(!table.game.cardscreated);
     table.newGame();
     for (int n = 1; n <= cardCount; ++n)
-        QCOMPARE(table.form.cardimage[n]->cursorNumber(), 0);
+        QCOMPARE(table.form.cardimage(n)->cursorNumber(), 0);
 }
 
 void OptionsTest::withoutTheContextMenuOptionRightClickOpensNothing() {
     PlayTable table;
-    table.game.ShowPopUp = true;
+    table.settings.ShowPopUp = true;
     table.form.setpopup();
     dealAndDraw(table);
     openOptions(table, [](QDialog &dialog) {
@@ -178,13 +178,13 @@ void OptionsTest::withoutTheContextMenuOptionRightClickOpensNothing() {
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(50, 50),
                                  table.form.mapToGlobal(QPoint(50, 50)));
     QApplication::sendEvent(&table.form, &rightClick);
-    QVERIFY(!table.form.Popup1->isVisible());
+    QVERIFY(!child<QMenu>(table.form, "Popup1")->isVisible());
 }
 
 void OptionsTest::cancelDiscardsChangesAndTheNextShowingShowsTheSettings() {
     PlayTable table;
-    table.game.ShowPopUp = false;
-    table.game.NewCards = true;
+    table.settings.ShowPopUp = false;
+    table.settings.NewCards = true;
     dealAndDraw(table);
     openOptions(table, [](QDialog &dialog) {
         for (const QString &box :
@@ -245,7 +245,7 @@ void OptionsTest::theOutcomeFollowsTheClosingAndThePreviousOne() {
     QFETCH(QString, previous);
     QFETCH(QString, closing);
     PlayTable table;
-    table.game.ShowPopUp = false;
+    table.settings.ShowPopUp = false;
     table.form.setpopup();
     dealAndDraw(table);
     for (const QString &way : {u"OK"_s, u"Cancel"_s, u"removal"_s, u"close box"_s})
@@ -362,7 +362,7 @@ void OptionsTest::removalAnsweredNoRemovesNothingAndTakesTheSettings() {
     PlayTable table;
     const QByteArray stored = "[Format]\nScore=1\n";
     writeStoreFile(table.seams, stored);
-    table.game.Language = 2;
+    table.settings.Language = 2;
     table.form.loadmyres();
     table.seams.answers = {MsgResult::No};
     openOptions(table, [](QDialog &dialog) {
@@ -380,7 +380,7 @@ void OptionsTest::removalAnsweredNoRemovesNothingAndTakesTheSettings() {
 
 void OptionsTest::theLanguageButtonPutsTheNewTextsOnEveryWindow() {
     PlayTable table;
-    table.game.Language = 1;
+    table.settings.Language = 1;
     table.form.loadmyres();
     QCOMPARE(shownText(controlAt(u"FormOptions.TabSet1"_s)), u"Игра|Параметры"_s);
     openOptions(table, [](QDialog &dialog) { closeBy(dialog, u"OK"_s); });
@@ -396,7 +396,7 @@ void OptionsTest::theLanguageButtonPutsTheNewTextsOnEveryWindow() {
             click(dialog, u"BtnOK"_s);
         }
     };
-    table.form.menuopt->trigger();
+    child<QAction>(table.form, "menuopt")->trigger();
     QVERIFY(takenBeforeChoice);
     QCOMPARE(table.game.Language, 2);
     QCOMPARE(table.form.windowTitle(), u"Brenmoor"_s);
@@ -440,7 +440,7 @@ void OptionsTest::helpOpensTheTopicOfTheFocusedControl() {
     PlayTable table;
     // The dialog's own topic comes from the pack.
     table.seams.extraStrings = {{2174, u"150"_s}};
-    table.game.Language = 2;
+    table.settings.Language = 2;
     table.form.loadmyres();
     openOptions(table, [&](QDialog &dialog) {
         dialog.activateWindow();

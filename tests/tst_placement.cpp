@@ -1,5 +1,4 @@
-#include "dialogs/Smena.h"
-#include "dialogs/tuts_win.h"
+#include "platform/screen.h"
 
 #include <QTest>
 
@@ -37,7 +36,7 @@ void PlacementTest::aDialogIsCentredOverItsOwnerAndKeptOnScreen() {
     QFETCH(QSize, size);
     QFETCH(QSize, screen);
     QFETCH(QPoint, expected);
-    QCOMPARE(centerwindow(owner, size, screen, 10), expected);
+    QCOMPARE(platform::centerwindow(owner, size, screen, 10), expected);
 }
 
 void PlacementTest::aWindowIsKeptInsideTheScreenLeftAndTopEdgesFirst_data() {
@@ -63,7 +62,7 @@ void PlacementTest::aWindowIsKeptInsideTheScreenLeftAndTopEdgesFirst() {
     QFETCH(QPoint, at);
     QFETCH(QSize, size);
     QFETCH(QPoint, expected);
-    QCOMPARE(keeponscreen(at, size, QSize(800, 600), 10), expected);
+    QCOMPARE(platform::keeponscreen(at, size, QSize(800, 600), 10), expected);
 }
 
 void PlacementTest::theWinnersDialogIsCentredByHalvesAndPulledFourInsideAnEdge_data() {
@@ -91,7 +90,7 @@ void PlacementTest::theWinnersDialogIsCentredByHalvesAndPulledFourInsideAnEdge()
     QFETCH(QRect, owner);
     QFETCH(QSize, size);
     QFETCH(QPoint, expected);
-    QCOMPARE(centerform(owner, size, QSize(1024, 768)), expected);
+    QCOMPARE(platform::centerform(owner, size, QSize(1024, 768)), expected);
 }
 
 QTEST_MAIN(PlacementTest)

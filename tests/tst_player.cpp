@@ -34,7 +34,7 @@ std::function<void(QDialog &)> typeName(const QString &name) {
 
 // A run in the given language, the first deal laid out under the player's name.
 void startPlaying(PlayTable &table, int language, const QString &player) {
-    table.game.Language = static_cast<std::uint8_t>(language);
+    table.settings.Language = static_cast<std::uint8_t>(language);
     table.form.loadmyres();
     table.seams.onModal = typeName(player);
     table.newGame();
@@ -75,7 +75,7 @@ class PlayerTest : public QObject {
 
 void PlayerTest::theFirstDealAsksTheNameOnceBeforeTheCardsAreDealt() {
     PlayTable table;
-    table.game.Language = 1;
+    table.settings.Language = 1;
     table.form.loadmyres();
     table.seams.modalShown.clear();
     bool dealtBefore = true;
@@ -105,7 +105,7 @@ void PlayerTest::theFirstDealAsksTheNameOnceBeforeTheCardsAreDealt() {
 void PlayerTest::theNameDialogIsCentredOverTheMainWindow() {
     PlayTable table;
     startPlaying(table, 2, u"Ann"_s);
-    table.game.ShowDialog = false;
+    table.settings.ShowDialog = false;
     table.form.setOuterRect({-200, 5, 500, 400});
     QPoint shownAt;
     QSize outer;
@@ -114,7 +114,7 @@ void PlayerTest::theNameDialogIsCentredOverTheMainWindow() {
         outer = dialog.frameGeometry().size();
         dialog.close();
     };
-    table.form.menunewgamer->trigger();
+    child<QAction>(table.form, "menunewgamer")->trigger();
     QCOMPARE(shownAt, QPoint(10, 5 + (400 - outer.height()) / 2));
 }
 
@@ -122,11 +122,11 @@ void PlayerTest::newPlayerAnsweredNoLeavesNamePointsClockAndDeal() {
     PlayTable table;
     startPlaying(table, 2, u"Ann"_s);
     table.clickStock();
-    table.game.points = 37;
-    table.game.gametime = 12;
+    table.alter([&](TGameState &state) { state.points = 37; });
+    table.alter([&](TGameState &state) { state.gametime = 12; });
     const QList<int> deal = dealtNumbers(table.game);
     table.seams.answers = {MsgResult::No};
-    table.form.menunewgamer->trigger();
+    child<QAction>(table.form, "menunewgamer")->trigger();
 
     QCOMPARE(table.seams.messages.size(), 1);
     const platform::MessageRequest &question = table.seams.messages[0];
@@ -139,7 +139,7 @@ void PlayerTest::newPlayerAnsweredNoLeavesNamePointsClockAndDeal() {
     QCOMPARE(table.game.gamer, u"Ann"_s);
     QCOMPARE(table.game.points, 37);
     QCOMPARE(table.game.gametime, 12);
-    QVERIFY(table.form.TimerGame->isActive());
+    QVERIFY(child<QTimer>(table.form, "TimerGame")->isActive());
     QCOMPARE(dealtNumbers(table.game), deal);
     QCOMPARE(table.game.stockcount, stockSize - 1);
 }
@@ -148,10 +148,10 @@ void PlayerTest::newPlayerStartsFromZeroOffersTheOldNameAndDealsWithoutAQuestion
     PlayTable table;
     startPlaying(table, 2, u"Ann"_s);
     table.clickStock();
-    table.game.points = 37;
-    table.game.gametime = 12;
-    table.form.showscore();
-    table.form.showtime();
+    table.alter([&](TGameState &state) { state.points = 37; });
+    table.alter([&](TGameState &state) { state.gametime = 12; });
+    table.form.model().showscore();
+    table.form.model().showtime();
     table.seams.answers = {MsgResult::Yes};
     table.seams.time = QTime(13, 0);
     const QList<int> deal = dealtNumbers(table.game);
@@ -164,13 +164,13 @@ void PlayerTest::newPlayerStartsFromZeroOffersTheOldNameAndDealsWithoutAQuestion
             return;
         }
         offered = nameBox(dialog).text();
-        scoreShown = table.form.StatusGameBar->panelText(2);
-        timeShown = table.form.StatusGameBar->panelText(0);
-        clockRan = table.form.TimerGame->isActive();
+        scoreShown = child<platform::TStatusBar>(table.form, "StatusGameBar")->panelText(2);
+        timeShown = child<platform::TStatusBar>(table.form, "StatusGameBar")->panelText(0);
+        clockRan = child<QTimer>(table.form, "TimerGame")->isActive();
         typeName(u"Bob"_s)(dialog);
     };
     table.seams.modalShown.clear();
-    table.form.menunewgamer->trigger();
+    child<QAction>(table.form, "menunewgamer")->trigger();
 
     QCOMPARE(table.seams.modalShown,
              (QList<QString>{u"TFormVict"_s, u"TFormwin"_s, u"TFormEnter"_s}));
@@ -185,7 +185,7 @@ void PlayerTest::newPlayerStartsFromZeroOffersTheOldNameAndDealsWithoutAQuestion
     QCOMPARE(table.game.stockcount, stockSize);
     QCOMPARE(table.game.wastecount, 0);
     QCOMPARE(table.game.points, 0);
-    QVERIFY(table.game.gameon && table.form.TimerGame->isActive());
+    QVERIFY(table.game.gameon && child<QTimer>(table.form, "TimerGame")->isActive());
 }
 
 void PlayerTest::theNewPlayerCommandAsksAndDealsByItsMoment_data() {
@@ -204,13 +204,13 @@ void PlayerTest::theNewPlayerCommandAsksAndDealsByItsMoment() {
     QFETCH(int, questions);
     QFETCH(bool, dealt);
     PlayTable table;
-    table.game.ShowDialog = showDialog;
+    table.settings.ShowDialog = showDialog;
     if (dealFirst)
         startPlaying(table, 2, u"Ann"_s);
     table.seams.modalShown.clear();
     table.seams.answers = {MsgResult::Yes};
     table.seams.onModal = typeName(u"Bob"_s);
-    table.form.menunewgamer->trigger();
+    child<QAction>(table.form, "menunewgamer")->trigger();
     QCOMPARE(table.seams.messages.size(), questions);
     QCOMPARE(table.seams.modalShown, QList<QString>{u"TFormEnter"_s});
     QCOMPARE(table.game.gamer, u"Bob"_s);
@@ -302,17 +302,17 @@ void PlayerTest::resetScoreAnsweredNoChangesNothing() {
     PlayTable table;
     startPlaying(table, 1, u"Ann"_s);
     table.clickStock();
-    table.game.points = 37;
+    table.alter([&](TGameState &state) { state.points = 37; });
     const QList<int> deal = dealtNumbers(table.game);
     table.seams.answers = {MsgResult::No};
-    table.form.menunilscore->trigger();
+    child<QAction>(table.form, "menunilscore")->trigger();
     QCOMPARE(table.seams.messages.size(), 1);
     QCOMPARE(table.seams.messages[0].text,
              u"Вы хотите обнулить счет и начать новую игру? Неужели все так безнадежно?"_s);
     QCOMPARE(table.seams.messages[0].caption, u"Обнуление счета"_s);
     QCOMPARE(table.seams.messages[0].defaultButton, MsgResult::Yes);
     QCOMPARE(table.game.points, 37);
-    QVERIFY(table.game.gameon && table.form.menunilscore->isVisible());
+    QVERIFY(table.game.gameon && child<QAction>(table.form, "menunilscore")->isVisible());
     QCOMPARE(dealtNumbers(table.game), deal);
 }
 
@@ -320,29 +320,29 @@ void PlayerTest::resetScoreWithoutQuestionsDealsAgainWithoutPenalty() {
     PlayTable table;
     startPlaying(table, 2, u"Ann"_s);
     table.clickStock();
-    table.game.points = 37;
-    table.game.gametime = 40;
-    table.game.ShowDialog = false;
+    table.alter([&](TGameState &state) { state.points = 37; });
+    table.alter([&](TGameState &state) { state.gametime = 40; });
+    table.settings.ShowDialog = false;
     table.seams.time = QTime(13, 0);
     const QList<int> deal = dealtNumbers(table.game);
-    table.form.menunilscore->trigger();
+    child<QAction>(table.form, "menunilscore")->trigger();
     QVERIFY(table.seams.messages.isEmpty());
     QVERIFY(table.seams.modalShown.isEmpty());
     QCOMPARE(table.game.points, 0);
     QCOMPARE(table.game.gametime, 40);
     QVERIFY(dealtNumbers(table.game) != deal);
     QCOMPARE(table.game.stockcount, stockSize);
-    QVERIFY(table.game.gameon && table.form.menunilscore->isVisible());
-    QCOMPARE(table.form.StatusGameBar->panelText(2), u"$ 0"_s);
+    QVERIFY(table.game.gameon && child<QAction>(table.form, "menunilscore")->isVisible());
+    QCOMPARE(child<platform::TStatusBar>(table.form, "StatusGameBar")->panelText(2), u"$ 0"_s);
 }
 
 void PlayerTest::resetScoreAnsweredYesAsksNothingMoreAndTakesNoPenalty() {
     PlayTable table;
     startPlaying(table, 2, u"Ann"_s);
     table.clickStock();
-    table.game.points = 37;
+    table.alter([&](TGameState &state) { state.points = 37; });
     table.seams.answers = {MsgResult::Yes, MsgResult::Yes};
-    table.form.menunilscore->trigger();
+    child<QAction>(table.form, "menunilscore")->trigger();
     QCOMPARE(table.seams.messages.size(), 1);
     QCOMPARE(table.game.points, 0);
     QCOMPARE(table.game.stockcount, stockSize);
@@ -376,7 +376,7 @@ void PlayerTest::helpKeyOpensTheHelpOfTheLanguageInForce() {
         QTest::keyClick(&nameBox(dialog), Qt::Key_F1);
         dialog.close();
     };
-    table.form.menunewgamer->trigger();
+    child<QAction>(table.form, "menunewgamer")->trigger();
     QCOMPARE(table.seams.helps.size(), 1);
     QCOMPARE(table.seams.helps[0].file, file);
     QCOMPARE(table.seams.helps[0].command, platform::HelpCommand::Context);

@@ -1,6 +1,6 @@
 #include "app/program.h"
 #include "platform/bevel.h"
-#include "settings/windowfit.h"
+#include "records/windowfit.h"
 #include "support/seams.h"
 #include "support/settings.h"
 #include "table/failures.h"
@@ -48,10 +48,8 @@ const QMap<QString, QString> defaultFormat{
     {u"NewCards"_s, u"1"_s}, {u"ShowPopUp"_s, u"1"_s}, {u"ShowDialog"_s, u"1"_s},
     {u"FrstHlp"_s, u"1"_s},  {u"Language"_s, u"2"_s}};
 
-const QMap<QString, QString> defaultForm{{u"Left"_s, u"5"_s},
-                                         {u"Top"_s, u"20"_s},
-                                         {u"Height"_s, u"440"_s},
-                                         {u"Width"_s, u"730"_s}};
+const QMap<QString, QString> defaultForm{
+    {u"Left"_s, u"5"_s}, {u"Top"_s, u"20"_s}, {u"Height"_s, u"440"_s}, {u"Width"_s, u"730"_s}};
 
 } // namespace
 
@@ -97,7 +95,7 @@ void SettingsTest::anEmptyStoreStartsWithEveryDefaultAndIsFilledAtClose() {
     QCOMPARE(game.FrstHlp, 0);
     QVERIFY(game.iniloaded);
     QCOMPARE(game.cardcursor, handCursor);
-    QCOMPARE(game.backpicture, program->BankForm.back(2));
+    QCOMPARE(program->Form1.backpicture(), program->BankForm.back(2));
     QCOMPARE(program->Form1.contextMenuPolicy(), Qt::CustomContextMenu);
     QCOMPARE(program->Form1.outerRect(), QRect(5, 20, 730, 440));
     QCOMPARE(seams.modalShown, QList<QString>{u"TFormSelLang"_s});
@@ -288,7 +286,7 @@ void SettingsTest::theStoreIsReadAtTheFirstShowingOnly() {
     QCOMPARE(form.game.Deck, 3);
     QCOMPARE(seams.modalShown.count(u"TFormSelLang"_s), 1);
     // The card-back chooser changes the back in memory; the store on disk changes as well.
-    form.game.Deck = 7;
+    form.model().settings().Deck = 7;
     writeStoreFile(seams, "[Format]\nDeck=9\nFrstHlp=0\n");
     form.hide();
     form.show();
@@ -366,7 +364,7 @@ void SettingsTest::aStoreThatCannotBeWrittenAtCloseSaysSoAndKeepsTheOldFile() {
     const QByteArray old("[Format]\nDeck=5\nFrstHlp=2\n\n[Winners]\nName1=Ann\nScore1=40\n");
     writeStoreFile(seams, old);
     const auto program = startRun();
-    program->Form1.game.Deck = 7;
+    program->Form1.model().settings().Deck = 7;
     {
         UnwritableFolder locked(QFileInfo(seams.storeFile()).path());
         program->Form1.close();

@@ -1,3 +1,4 @@
+#include "support/oracle.h"
 #include "support/play.h"
 
 #include "platform/panel.h"
@@ -54,78 +55,14 @@ struct Before {
     int messages;
 };
 
-// The soak's own account of the rules, written from the rules and not from the code under test:
-// which card goes on which, what a play earns, what the score panel says and when the clock
-// runs. The game is checked against it after every handler.
-struct Model {
-    int points = 0;
-    int chain = 1;    // what the next play earns
-    int gametime = 0; // seconds counted
-    int tensec = 0;   // seconds since the clock last took a point
-    bool clockRuns = false;
-    bool paused = false;
-
-    // Ranks 1 (two) to 13 (ace) lie on a closed ring: ace is next to king and to two.
-    static bool neighbours(int rank, int other) {
-        const int apart = (rank - other + 13) % 13;
-        return apart == 1 || apart == 12;
-    }
-
-    static QString scorePanel(int mode, int points) {
-        if (mode == 0)
-            return u"$ "_s + QString::number(points);
-        if (mode == 1)
-            return QString::number(points);
-        return QString(); // no score: the panel is never written
-    }
-
-    void deal(bool saveScore) {
-        chain = 1;
-        clockRuns = true;
-        if (!saveScore) {
-            points = 0;
-            gametime = 0;
-        }
-    }
-
-    void draw() {
-        points -= 5;
-        chain = 1;
-    }
-
-    // A card played onto the waste; the peak tops earn 10, 20 and 30 on top.
-    void play(bool peakTop, int topsBefore) {
-        points += chain;
-        ++chain;
-        if (peakTop)
-            points += 10 * (topsBefore + 1);
-    }
-
-    // One second of the timer, delivered only while it runs; standard mode counts nothing.
-    void second(int mode) {
-        if (!clockRuns || mode == 1)
-            return;
-        ++gametime;
-        if (++tensec == 10) {
-            tensec = 0;
-            --points;
-        }
-    }
-
-    void pause(bool on) {
-        paused = on;
-        clockRuns = !on;
-    }
-};
-
 // One soak run: a fresh window with its own settings, driven by a seeded mix of every input,
 // with the state and the score checked after each handler.
 class SoakRun {
   public:
     SoakRun(std::mt19937 &random, int run) : random(random), run(run) {
-        table.game.Score = pick(3);
-        table.game.SaveScore = pick(2) == 1;
-        table.game.ShowDialog = pick(2) == 1;
+        table.settings.Score = pick(3);
+        table.settings.SaveScore = pick(2) == 1;
+        table.settings.ShowDialog = pick(2) == 1;
         table.newGame();
         model.deal(table.game.SaveScore);
     }
@@ -169,8 +106,9 @@ class SoakRun {
     // Clicks where card control n shows, and tells what the click reached: a card control by
     // its number, or the bare table.
     int clickCard(int n, Input &input) {
-        const QPoint spot = table.spotOf(table.form.cardimage[n]);
-        const auto *hit = qobject_cast<platform::TImage *>(table.form.PanelMain->childAt(spot));
+        const QPoint spot = table.spotOf(table.form.cardimage(n));
+        const auto *hit = qobject_cast<platform::TImage *>(
+            child<platform::TPanel>(table.form, "PanelMain")->childAt(spot));
         table.clickAt(spot);
         if (hit && hit->tag() > 0)
             return hit->tag();
@@ -190,10 +128,10 @@ class SoakRun {
             table.clickTable();
             return 0;
         case Input::NewCardsSwitch:
-            table.game.NewCards = !table.game.NewCards;
+            table.settings.NewCards = !table.game.NewCards;
             return 0;
         case Input::TestMenu:
-            table.form.N131->trigger();
+            child<QAction>(table.form, "N131")->trigger();
             return 0;
         case Input::TestKeys:
             QTest::keyPress(&table.form, Qt::Key_S, all);
@@ -228,25 +166,27 @@ class SoakRun {
             return fail(breach);
         const TGameState &game = table.game;
         for (int i = 1; i <= game.wastecount; ++i)
-            if (table.form.cardimage[game.waste[i]]->isVisible() != (i == game.wastecount))
+            if (table.form.cardimage(game.waste[i])->isVisible() != (i == game.wastecount))
                 return fail(u"waste entry %1 shown wrongly"_s.arg(i));
         if (game.wastecount > 0 && game.topcard != game.waste[game.wastecount])
             return fail(u"top card %1, last waste entry %2"_s.arg(game.topcard)
                             .arg(game.waste[game.wastecount]));
         // The stock lies face down on its slot, at 250, 250 of the table.
         for (int n = tableCardCount + 1; n <= tableCardCount + game.stockcount; ++n) {
-            const platform::TImage *card = table.form.cardimage[n];
+            const platform::TImage *card = table.form.cardimage(n);
             if (card->pos() != QPoint(250, 250) || game.cardrec[n].faceup ||
-                !showsBack(card->picture(), *game.backpicture))
+                !showsBack(card->picture(), *table.form.backpicture()))
                 return fail(u"stock card %1 not face down on the stock"_s.arg(n));
         }
-        if (table.form.TimerGame->isActive() != model.clockRuns)
-            return fail(u"the clock runs %1, expected %2"_s.arg(table.form.TimerGame->isActive())
+        if (child<QTimer>(table.form, "TimerGame")->isActive() != model.clockRuns)
+            return fail(u"the clock runs %1, expected %2"_s
+                            .arg(child<QTimer>(table.form, "TimerGame")->isActive())
                             .arg(model.clockRuns));
         if (game.gametime != model.gametime)
             return fail(u"game time %1, expected %2"_s.arg(game.gametime).arg(model.gametime));
-        const QString score = table.form.StatusGameBar->panelText(2);
-        const QString expected = Model::scorePanel(game.Score, model.points);
+        const QString score =
+            child<platform::TStatusBar>(table.form, "StatusGameBar")->panelText(2);
+        const QString expected = ScoreOracle::scorePanel(game.Score, model.points);
         if (score != expected)
             return fail(u"score panel %1, expected %2"_s.arg(score, expected));
     }
@@ -276,8 +216,9 @@ class SoakRun {
         if (target < 1 || target > tableCardCount || was.cardrec[target].state != stateFree ||
             was.stockcount == stockSize)
             return false;
-        const bool legal = was.alwaysright || Model::neighbours(was.cardrec[target].rank,
-                                                                was.cardrec[was.topcard].rank);
+        const bool legal =
+            was.alwaysright ||
+            ScoreOracle::neighbours(was.cardrec[target].rank, was.cardrec[was.topcard].rank);
         const bool fresh = legal && target <= 3 && was.topsdone == 2;
         const bool played = fresh || game.cardrec[target].state == stateWaste;
         if (played != legal)
@@ -328,16 +269,16 @@ class SoakRun {
         if (QTest::currentTestFailed())
             return;
         // The panel shows the model's score after the handler, whatever it did.
-        const QString expected = Model::scorePanel(game.Score, model.points);
-        if (table.form.StatusGameBar->panelText(2) != expected)
-            fail(u"score panel %1, expected %2"_s.arg(table.form.StatusGameBar->panelText(2),
-                                                       expected));
+        const QString expected = ScoreOracle::scorePanel(game.Score, model.points);
+        if (child<platform::TStatusBar>(table.form, "StatusGameBar")->panelText(2) != expected)
+            fail(u"score panel %1, expected %2"_s.arg(
+                child<platform::TStatusBar>(table.form, "StatusGameBar")->panelText(2), expected));
     }
 
     std::mt19937 &random;
     int run;
     PlayTable table;
-    Model model;
+    ScoreOracle model;
     QString where;
 };
 

@@ -65,7 +65,7 @@ void VictoryTest::theCaptionIsTypedLetterByLetterThenEmptyForOneStep() {
         lower = lowerLine(dialog)->text();
         dialog.close();
     };
-    dialog.pokaz(static_cast<std::uint8_t>(language), 1, 100, 100, 600, 400);
+    dialog.pokaz(static_cast<std::uint8_t>(language), 1, QRect(100, 100, 600, 400));
     QStringList expected;
     for (int n = 1; n <= greeting.size(); ++n)
         expected << greeting.left(n);
@@ -86,7 +86,7 @@ void VictoryTest::theTimersRunOnlyWhileTheDialogIsOpen() {
                            typing->interval() == 300 && following->interval() == 10;
         QTest::keyClick(&dialog, Qt::Key_Space);
     };
-    dialog.pokaz(2, 1, 100, 100, 600, 400);
+    dialog.pokaz(2, 1, QRect(100, 100, 600, 400));
     QVERIFY(runningWhileOpen);
     QVERIFY(!typing->isActive() && !following->isActive());
 }
@@ -118,7 +118,7 @@ void VictoryTest::theHoverFrameShowsExactlyWhileTheMouseIsInsideTheLowerLine() {
         visible = hoverFrame(dialog)->isVisible();
         dialog.close();
     };
-    dialog.pokaz(2, 1, 100, 100, 600, 400);
+    dialog.pokaz(2, 1, QRect(100, 100, 600, 400));
     QVERIFY(hiddenAtFirst);
     QCOMPARE(visible, shown);
 }
@@ -136,7 +136,7 @@ void VictoryTest::aPressAndReleaseOnTheLowerLineClosesTheDialog() {
         QTest::mouseRelease(lowerLine(dialog), Qt::LeftButton, {}, {100, 10});
         open = dialog.isVisible();
     };
-    dialog.pokaz(2, 1, 100, 100, 600, 400);
+    dialog.pokaz(2, 1, QRect(100, 100, 600, 400));
     QCOMPARE(pressedLook, QFrame::Sunken);
     QCOMPARE(hoverFrame(dialog)->frameShadow(), QFrame::Raised);
     QVERIFY(!open);
@@ -158,7 +158,7 @@ void VictoryTest::releasingAfterMovingOffTheLowerLineKeepsTheDialogOpen() {
         open = dialog.isVisible();
         dialog.close();
     };
-    dialog.pokaz(2, 1, 100, 100, 600, 400);
+    dialog.pokaz(2, 1, QRect(100, 100, 600, 400));
     QVERIFY(!frameAfterLeaving);
     QVERIFY(open);
     QCOMPARE(hoverFrame(dialog)->frameShadow(), QFrame::Raised);
@@ -181,7 +181,7 @@ void VictoryTest::anyKeyClosesTheDialog() {
         QTest::keyClick(&dialog, Qt::Key(key));
         open = dialog.isVisible();
     };
-    dialog.pokaz(2, 1, 100, 100, 600, 400);
+    dialog.pokaz(2, 1, QRect(100, 100, 600, 400));
     QVERIFY(!open);
 }
 
@@ -194,8 +194,8 @@ void VictoryTest::theDialogStaysOnScreenOverAMainWindowPartlyOffIt() {
         dialog.close();
     };
     // The frame's size is known from the first showing on.
-    dialog.pokaz(2, 1, 100, 100, 600, 400);
-    dialog.pokaz(2, 1, -500, 600, 600, 400);
+    dialog.pokaz(2, 1, QRect(100, 100, 600, 400));
+    dialog.pokaz(2, 1, QRect(-500, 600, 600, 400));
     QCOMPARE(shown.left(), 10);
     QCOMPARE(shown.bottom() + 1, seams.screen.height() - 10);
 }
@@ -210,7 +210,7 @@ void VictoryTest::theLinesAreDrawnWithAGreyShadowOverTheDialogsBackground() {
         upper = dialog.findChild<QWidget *>(u"RxLabel1"_s)->geometry();
         dialog.close();
     };
-    dialog.pokaz(2, 1, 100, 100, 600, 400);
+    dialog.pokaz(2, 1, QRect(100, 100, 600, 400));
     const qreal scale = picture.devicePixelRatio();
     const auto at = [&](int x, int y) { return QColor(picture.pixel(x * scale, y * scale)); };
     // The label fills nothing: its corner shows the dialog's silver.

@@ -124,8 +124,8 @@ void WinnersTest::aResultAtExitEntersTheTableByItsRules() {
     PlayTable table;
     writeStoreFile(table.seams, storeWith(before));
     table.form.preparewinners();
-    table.game.points = points;
-    table.game.gamer = u"Zed"_s;
+    table.alter([&](TGameState &state) { state.points = points; });
+    table.alter([&](TGameState &state) { state.gamer = u"Zed"_s; });
     table.seams.modalShown.clear();
     table.form.checkscore(0);
     const QMap<QString, QString> section = storedSection(table.seams.storeFile(), u"Winners"_s);
@@ -145,8 +145,8 @@ void WinnersTest::aNameComesBackFromTheStoreExactlyAndShowsAsPlainText_data() {
 void WinnersTest::aNameComesBackFromTheStoreExactlyAndShowsAsPlainText() {
     QFETCH(QString, name);
     PlayTable table;
-    table.game.points = 120;
-    table.game.gamer = name;
+    table.alter([&](TGameState &state) { state.points = 120; });
+    table.alter([&](TGameState &state) { state.gamer = name; });
     table.form.checkscore(0);
 
     TFormwin fresh;
@@ -204,7 +204,7 @@ void WinnersTest::clearingAskedInThePlayersLanguageAnsweredNoKeepsEverything() {
     PlayTable table;
     writeStoreFile(table.seams, storeWith(fullTable));
     const QByteArray before = readStoreFile(table.seams);
-    table.game.Language = static_cast<std::uint8_t>(language);
+    table.settings.Language = static_cast<std::uint8_t>(language);
     table.seams.answers << platform::MsgResult::No;
     bool openAfterNo = false;
     table.seams.onModal = [&](QDialog &dialog) {
@@ -242,8 +242,8 @@ void WinnersTest::clearingAnsweredYesEmptiesStoreAndTableAndCloses() {
         QCOMPARE(cell(table.program->Formwin, panel), QString());
 
     // A result after the clearing is the table's only entry.
-    table.game.points = 40;
-    table.game.gamer = u"New"_s;
+    table.alter([&](TGameState &state) { state.points = 40; });
+    table.alter([&](TGameState &state) { state.gamer = u"New"_s; });
     table.form.checkscore(0);
     QCOMPARE(storedSection(table.seams.storeFile(), u"Winners"_s), storedForm({{u"New"_s, 40}}));
 }
@@ -285,7 +285,7 @@ void WinnersTest::theWinnersCommandShowsTheStoredTableCentredOverTheMainWindow()
     PlayTable table;
     writeStoreFile(table.seams, storeWith({{u"Ann"_s, 500}}));
     table.form.setOuterRect({100, 50, 500, 400});
-    table.game.Language = 1;
+    table.settings.Language = 1;
     QPoint shownAt;
     QSize shownSize;
     QString firstName, heading;
@@ -298,19 +298,19 @@ void WinnersTest::theWinnersCommandShowsTheStoredTableCentredOverTheMainWindow()
     };
     table.seams.modalShown.clear();
     // The frame's size is known from the first showing on.
-    table.form.menuwinn->trigger();
-    table.form.menuwinn->trigger();
+    child<QAction>(table.form, "menuwinn")->trigger();
+    child<QAction>(table.form, "menuwinn")->trigger();
     QCOMPARE(table.seams.modalShown, (QList<QString>{u"TFormwin"_s, u"TFormwin"_s}));
     const QRect outer = table.form.outerRect();
-    QCOMPARE(shownAt, centerform(outer, shownSize, table.seams.screen));
+    QCOMPARE(shownAt, platform::centerform(outer, shownSize, table.seams.screen));
     QCOMPARE(firstName, u"Ann"_s);
     QCOMPARE(heading, u" Великолепная пятерка"_s);
 }
 
 void WinnersTest::aResultOnAChangeOfPlayerIsGreetedThenShownInTheTable() {
     PlayTable table;
-    table.game.points = 150;
-    table.game.gamer = u"Ann"_s;
+    table.alter([&](TGameState &state) { state.points = 150; });
+    table.alter([&](TGameState &state) { state.gamer = u"Ann"_s; });
     QString shownFirst;
     table.seams.onModal = [&](QDialog &dialog) {
         if (auto *winners = qobject_cast<TFormwin *>(&dialog))
@@ -327,7 +327,7 @@ void WinnersTest::aResultOnAChangeOfPlayerIsGreetedThenShownInTheTable() {
 void WinnersTest::aResultThatDoesNotEnterShowsNeitherDialog() {
     PlayTable table;
     writeStoreFile(table.seams, storeWith(fullTable));
-    table.game.points = 99;
+    table.alter([&](TGameState &state) { state.points = 99; });
     table.seams.modalShown.clear();
     table.form.checkscore(1);
     QVERIFY(table.seams.modalShown.isEmpty());
@@ -337,8 +337,8 @@ void WinnersTest::anUnwritableStoreAtExitIsReportedOnceAndKeepsTheOldFile() {
     PlayTable table;
     writeStoreFile(table.seams, storeWith(fullTable) + "[Format]\nDeck=3\n");
     const QByteArray before = readStoreFile(table.seams);
-    table.game.points = 1000;
-    table.game.gamer = u"Zed"_s;
+    table.alter([&](TGameState &state) { state.points = 1000; });
+    table.alter([&](TGameState &state) { state.gamer = u"Zed"_s; });
     bool closed = false;
     QObject::connect(&table.form, &TForm1::closed, [&] { closed = true; });
     {

@@ -3,11 +3,12 @@
 using namespace Qt::StringLiterals;
 
 // The title the program carries until a language pack names it.
-TProgram::TProgram()
-    : Application{u"Brenmoor (alpha version)"_s, {}}, Form1(Application), FormOptions(Application),
-      FormEnter(Application) {
+TProgram::TProgram() : Application{u"Brenmoor (alpha version)"_s, {}}, Form1(Application) {
     Form1.attachWindows({&BankForm, &Formsmena, &aboutform, &FormOptions, &Formwin, &FormEnter,
                          &FormVict, &FormSelLang});
+    for (platform::TDialogWindow *dialog : std::initializer_list<platform::TDialogWindow *>{
+             &Formsmena, &aboutform, &FormOptions, &Formwin, &FormEnter, &FormVict, &FormSelLang})
+        dialog->setHelpProvider(Application);
 }
 
 // A window still shown when it is destroyed hides itself then, and a dialog that hides moves the

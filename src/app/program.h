@@ -9,7 +9,7 @@
 #include "settings/frmopt.h"
 #include "settings/selectlng.h"
 #include "table/Formbank.h"
-#include "table/main_form.h"
+#include "window/main_form.h"
 
 // The program's nine windows, created once each in this order (the main window first) and
 // living until the main window closes. A fresh TProgram is a fresh run.

@@ -1,12 +1,12 @@
 #include "dialogs/About01.h"
 
-#include "dialogs/Smena.h"
 #include "platform/bevel.h"
+#include "platform/fonts.h"
 #include "platform/framepanel.h"
 #include "platform/modal.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
-#include "table/main_form.h"
+#include "platform/timer.h"
 #include "table/packtexts.h"
 
 #include <QLabel>
@@ -36,7 +36,7 @@ QFont pixelFont(const QString &family, int pixelSize) {
 }
 
 QFont arial(int pixelSize) {
-    return pixelFont(u"Arial"_s, pixelSize);
+    return pixelFont(platform::arial, pixelSize);
 }
 
 platform::TImage *picture(QWidget *parent, const QString &name, QPoint at) {
@@ -44,12 +44,6 @@ platform::TImage *picture(QWidget *parent, const QString &name, QPoint at) {
     control->move(at);
     control->setAutoSize(true);
     control->setPictureFile(u":/pictures/about/"_s + name + u".png"_s);
-    return control;
-}
-
-QTimer *timer(QObject *parent, const QString &name, int interval) {
-    auto *control = platform::named(new QTimer(parent), name);
-    control->setInterval(interval);
     return control;
 }
 
@@ -67,6 +61,7 @@ constexpr Qt::WindowFlags noBorder =
 Taboutform::Taboutform(QWidget *parent)
     : platform::TDialogWindow(u"О программе"_s, 275, 188, platform::BorderStyle::Dialog, parent) {
     setObjectName(u"aboutform"_s);
+    HelpContext = 201;
     setDialogBorder(true);
     platform::setBackColor(*this, platform::clSilver);
     Bevelabout =
@@ -84,7 +79,7 @@ Taboutform::Taboutform(QWidget *parent)
     Image1->setPictureFile(u":/pictures/about/Image1.png"_s);
     connect(Image1, &platform::TImage::doubleClicked, this, [this] { Image1DblClick(); });
 
-    QFont sansSerif(u"MS Sans Serif"_s);
+    QFont sansSerif(platform::msSansSerif);
     sansSerif.setStyleHint(QFont::SansSerif);
     sansSerif.setPointSize(8);
     const auto centred = Qt::AlignHCenter | Qt::AlignTop;
@@ -106,7 +101,7 @@ Taboutform::Taboutform(QWidget *parent)
     PanelSecret = platform::named(
         new platform::TCaptionPanel(this, {4, 152, 265, 45}, platform::BevelStyle::Lowered),
         u"PanelSecret"_s);
-    PanelSecret->setFont(pixelFont(u"Arial Cyr"_s, 13));
+    PanelSecret->setFont(pixelFont(platform::arialCyr, 13));
     // Across the whole panel: the English text is wider than the designed 233 pixels.
     Labelnewv =
         label(PanelSecret, u"Labelnewv"_s, {4, 0, 257, 15},
@@ -115,14 +110,14 @@ Taboutform::Taboutform(QWidget *parent)
                              u"Edit1"_s, {4, 20, 257, 19});
     Edit1->setReadOnly(true);
     Edit1->setFrame(false);
-    Edit1->setFont(pixelFont(u"MS Sans Serif"_s, 13));
+    Edit1->setFont(pixelFont(platform::msSansSerif, 13));
     platform::setBackColor(*Edit1, platform::clSilver);
     platform::setTextColor(*Edit1, Qt::black);
 
-    Timerstop = timer(this, u"Timerstop"_s, 2000);
-    TimerName = timer(this, u"TimerName"_s, 50);
-    Timerbutton = timer(this, u"Timerbutton"_s, 10);
-    Timerflyform = timer(this, u"Timerflyform"_s, 1);
+    Timerstop = platform::namedTimer(this, u"Timerstop"_s, 2000);
+    TimerName = platform::namedTimer(this, u"TimerName"_s, 50);
+    Timerbutton = platform::namedTimer(this, u"Timerbutton"_s, 10);
+    Timerflyform = platform::namedTimer(this, u"Timerflyform"_s, 1);
     connect(Timerstop, &QTimer::timeout, this, [this] { TimerstopTimer(); });
     connect(TimerName, &QTimer::timeout, this, [this] { TimerNameTimer(); });
     connect(Timerbutton, &QTimer::timeout, this, [this] { TimerbuttonTimer(); });
@@ -167,7 +162,7 @@ void Taboutform::vis(int language) {
     ImNamE->setVisible(!cyrillic);
 }
 
-void Taboutform::firstshow(int language, int, int, int, int) {
+void Taboutform::firstshow(int language) {
     vis(language);
     setDialogBorder(false);
     Bevelabout->setGeometry(Bevelabout->x(), 0, Bevelabout->width(), Panelabout->height() + 8);
@@ -180,8 +175,7 @@ void Taboutform::firstshow(int language, int, int, int, int) {
     Timerstop->start();
 }
 
-void Taboutform::aboutshow(int language, int ownerLeft, int ownerTop, int ownerWidth,
-                           int ownerHeight) {
+void Taboutform::aboutshow(int language, const QRect &owner) {
     const bool splashUp = isVisible();
     vis(language);
     setDialogBorder(true);
@@ -199,8 +193,7 @@ void Taboutform::aboutshow(int language, int ownerLeft, int ownerTop, int ownerW
     Timerbutton->stop();
     Timerflyform->stop();
     TimerName->start();
-    move(centerwindow({ownerLeft, ownerTop, ownerWidth, ownerHeight}, outerSize(),
-                      platform::screenSize(), 10));
+    move(platform::centerwindow(owner, outerSize(), platform::screenSize()));
     if (splashUp) {
         // The splash becomes the about box where it stands and still closes with its timer.
         show();
@@ -256,16 +249,4 @@ void Taboutform::hideEvent(QHideEvent *event) {
         Timerflyform->stop();
     }
     platform::TDialogWindow::hideEvent(event);
-}
-
-void TForm1::showsplash() {
-    const QRect outer = outerRect();
-    windows.aboutform->firstshow(game.Language, outer.left(), outer.top(), outer.width(),
-                                 outer.height());
-}
-
-void TForm1::N11Click() {
-    const QRect outer = outerRect();
-    windows.aboutform->aboutshow(game.Language, outer.left(), outer.top(), outer.width(),
-                                 outer.height());
 }

@@ -25,11 +25,11 @@ class Taboutform : public platform::TDialogWindow {
     platform::TextTable textTable();
 
     // Shows the borderless splash, centred on the screen, without waiting; it closes itself
-    // after two seconds. The owner's rectangle is not used.
-    void firstshow(int language, int ownerLeft, int ownerTop, int ownerWidth, int ownerHeight);
+    // after two seconds.
+    void firstshow(int language);
     // Lays the about box out from the start of its animation over the owner's rectangle and
     // shows it modally; a splash still on screen becomes the about box in place instead.
-    void aboutshow(int language, int ownerLeft, int ownerTop, int ownerWidth, int ownerHeight);
+    void aboutshow(int language, const QRect &owner);
     // Shows the pictures lettered for language 1 (Cyrillic) or 2 (Latin); any other value
     // changes nothing.
     void vis(int language);
@@ -39,8 +39,6 @@ class Taboutform : public platform::TDialogWindow {
     void TimerbuttonTimer();
     void TimerflyformTimer();
     void Image1DblClick();
-
-    int HelpContext = 201;
 
   protected:
     void hideEvent(QHideEvent *event) override;

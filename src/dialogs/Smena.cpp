@@ -1,12 +1,12 @@
 #include "dialogs/Smena.h"
 
 #include "platform/bevel.h"
+#include "platform/fonts.h"
 #include "platform/modal.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
 #include "table/Formbank.h"
-#include "table/layout.h"
-#include "table/main_form.h"
+#include "table/cards.h"
 #include "table/packtexts.h"
 
 #include <QKeyEvent>
@@ -52,12 +52,13 @@ TFormsmena::TFormsmena(const TBankForm &bank, QWidget *parent)
     : platform::TDialogWindow(u"Выбор рубашки"_s, 195, 84, platform::BorderStyle::Dialog, parent),
       bank(bank) {
     setObjectName(u"Formsmena"_s);
+    HelpContext = 301;
     Bevel1 = platform::named(new platform::TBevel(this, {1, 1, 77, 102}), u"Bevel1"_s);
     BitBtn1 = placed(new QPushButton(u"OK"_s, this), u"BitBtn1"_s, {10, 210, 213, 26});
     BitBtn1->setDefault(true);
     BitBtn2 = placed(new QPushButton(u"Отмена"_s, this), u"BitBtn2"_s, {241, 210, 213, 26});
     for (QPushButton *button : {BitBtn1, BitBtn2}) {
-        platform::setDesignFont(*button, u"MS Sans Serif"_s, 8);
+        platform::setDesignFont(*button, platform::msSansSerif, 8);
         platform::setTextColor(*button, Qt::black);
         button->installEventFilter(this);
     }
@@ -75,10 +76,9 @@ platform::TextTable TFormsmena::textTable() {
                  &QAbstractButton::setText)};
 }
 
-void TFormsmena::firstrub(int ownerLeft, int ownerTop, int ownerWidth, int ownerHeight,
-                          int current) {
+void TFormsmena::firstrub(const QRect &owner, int current) {
     startrub = selrub = current;
-    ownerrect = QRect(ownerLeft, ownerTop, ownerWidth, ownerHeight);
+    ownerrect = owner;
     platform::showModal(*this);
 }
 
@@ -145,7 +145,7 @@ void TFormsmena::FormShow() {
     setClientSize(backsPerRow * (back.width() + gap) + edge, buttonTop + buttonHeight + gap);
     stayramka(startrub);
     BitBtn1->setFocus();
-    move(centerwindow(ownerrect, outerSize(), platform::screenSize(), 10));
+    move(platform::centerwindow(ownerrect, outerSize(), platform::screenSize()));
 }
 
 void TFormsmena::showEvent(QShowEvent *event) {
@@ -193,49 +193,4 @@ bool TFormsmena::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::KeyPress && FormKeyDown(static_cast<QKeyEvent *>(event)->key()))
         return true;
     return platform::TDialogWindow::eventFilter(watched, event);
-}
-
-void TForm1::menudeckClick() {
-    const QRect outer = outerRect();
-    windows.Formsmena->firstrub(outer.left(), outer.top(), outer.width(), outer.height(),
-                                game.Deck);
-    int chosen = 0;
-    windows.Formsmena->whatrub(chosen);
-    if (chosen == -1)
-        return;
-    game.Deck = chosen;
-    loaddeckimage(game.Deck);
-    // Before the first deal there are no cards to repaint; the next deal shows the new back.
-    if (!game.cardscreated)
-        return;
-    try {
-        loadalldeck();
-    } catch (const std::exception &) {
-        // The back is chosen all the same; the cards show it from the next deal on.
-    }
-    ugolall();
-}
-
-QPoint centerwindow(const QRect &owner, QSize size, QSize screen, int margin) {
-    // Integer division truncates toward zero, as the centring wants for negative differences.
-    const int x = owner.left() + (owner.width() - size.width()) / 2;
-    const int y = owner.top() + (owner.height() - size.height()) / 2;
-    return keeponscreen({x, y}, size, screen, margin);
-}
-
-namespace {
-
-int keepInside(int position, int extent, int screenExtent, int margin) {
-    if (position < margin)
-        return margin;
-    if (position + extent + margin > screenExtent)
-        return screenExtent - extent - margin;
-    return position;
-}
-
-} // namespace
-
-QPoint keeponscreen(QPoint at, QSize size, QSize screen, int margin) {
-    return {keepInside(at.x(), size.width(), screen.width(), margin),
-            keepInside(at.y(), size.height(), screen.height(), margin)};
 }

@@ -3,9 +3,7 @@
 #include "platform/dialog.h"
 #include "platform/texttable.h"
 
-#include <QPoint>
 #include <QRect>
-#include <QSize>
 #include <array>
 
 class QPushButton;
@@ -26,14 +24,13 @@ class TFormsmena : public platform::TDialogWindow {
     explicit TFormsmena(const TBankForm &bank, QWidget *parent = nullptr);
     platform::TextTable textTable();
 
-    void firstrub(int ownerLeft, int ownerTop, int ownerWidth, int ownerHeight, int current);
+    // Shows the twelve backs over the owner's outer rectangle, back `current` highlighted.
+    void firstrub(const QRect &owner, int current);
     void whatrub(int &chosen) const;
     void stayramka(int k);
     void clickdeck(QObject *Sender);
     void BitBtn1Click();
     void BitBtn2Click();
-
-    int HelpContext = 301;
 
   protected:
     void showEvent(QShowEvent *event) override;
@@ -60,12 +57,3 @@ class TFormsmena : public platform::TDialogWindow {
 // The back an arrow key moves the highlight to: Up and Down switch rows in the same column,
 // Left and Right go round within the row. Any other key leaves it.
 int arrowrub(int selected, int key);
-
-// Where a small dialog goes: centred over its owner's rectangle (half the difference of the
-// sizes, truncated toward zero), then kept on the screen.
-QPoint centerwindow(const QRect &owner, QSize size, QSize screen, int margin);
-
-// Keeps a window at least `margin` pixels inside the screen. The left (top) edge is tested
-// first; only a window that passes it is held off the right (bottom) edge, so a window larger
-// than the screen keeps its left (top) margin.
-QPoint keeponscreen(QPoint at, QSize size, QSize screen, int margin);

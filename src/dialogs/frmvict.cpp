@@ -1,11 +1,12 @@
 #include "dialogs/frmvict.h"
 
-#include "dialogs/Smena.h"
 #include "platform/bevel.h"
+#include "platform/fonts.h"
 #include "platform/modal.h"
 #include "platform/screen.h"
 #include "platform/shadowlabel.h"
 #include "platform/strings.h"
+#include "platform/timer.h"
 #include "table/packtexts.h"
 
 #include <QKeyEvent>
@@ -19,7 +20,7 @@ platform::TShadowLabel *lettering(QWidget *parent, const QString &name, const QR
                                   const QString &text, int pixelSize, Qt::Alignment alignment) {
     auto *label = platform::placed(new platform::TShadowLabel(text, parent), name, bounds);
     label->setAlignment(alignment);
-    QFont font(u"Times New Roman"_s);
+    QFont font(platform::timesNewRoman);
     font.setStyleHint(QFont::Serif);
     font.setBold(true);
     font.setPixelSize(pixelSize);
@@ -28,19 +29,14 @@ platform::TShadowLabel *lettering(QWidget *parent, const QString &name, const QR
     return label;
 }
 
-QTimer *timer(QObject *parent, const QString &name, int interval) {
-    auto *control = platform::named(new QTimer(parent), name);
-    control->setInterval(interval);
-    return control;
-}
-
 } // namespace
 
 TFormVict::TFormVict(QWidget *parent)
     : platform::TDialogWindow(u" "_s, 353, 108, platform::BorderStyle::Dialog, parent) {
-    platform::setDesignFont(*this, u"MS Sans Serif"_s, 8);
+    platform::setDesignFont(*this, platform::msSansSerif, 8);
     platform::setBackColor(*this, platform::clSilver);
     setObjectName(u"FormVict"_s);
+    HelpContext = 401;
     using platform::named;
     Bevel1 = named(new platform::TBevel(this, {4, 4, 345, 101}), u"Bevel1"_s);
     Bevel2 = named(new platform::TBevel(this, {8, 8, 337, 61}, platform::BevelStyle::Raised),
@@ -54,9 +50,9 @@ TFormVict::TFormVict(QWidget *parent)
                          19, Qt::AlignCenter);
     connect(RxLabel3, &platform::TShadowLabel::mouseDown, this, [this] { RxLabel3MouseDown(); });
     connect(RxLabel3, &platform::TShadowLabel::mouseUp, this, [this] { RxLabel3MouseUp(); });
-    Timer1 = timer(this, u"Timer1"_s, 300);
+    Timer1 = platform::namedTimer(this, u"Timer1"_s, 300);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-    Timer2 = timer(this, u"Timer2"_s, 10);
+    Timer2 = platform::namedTimer(this, u"Timer2"_s, 10);
     connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
 }
 
@@ -66,14 +62,12 @@ platform::TextTable TFormVict::textTable() {
             textStep(45, packtext::victoryLowerLine, RxLabel3, &platform::TShadowLabel::setText)};
 }
 
-void TFormVict::pokaz(std::uint8_t language, int kind, int ownerLeft, int ownerTop, int ownerWidth,
-                      int ownerHeight) {
+void TFormVict::pokaz(std::uint8_t language, int kind, const QRect &owner) {
     titletext = platform::loadStr(packtext::id(language, packtext::victoryTitle));
     titlelen = static_cast<int>(titletext.size());
     if (kind == 1)
         RxLabel3->setText(platform::loadStr(packtext::id(language, packtext::victoryLowerLine)));
-    move(centerwindow({ownerLeft, ownerTop, ownerWidth, ownerHeight}, outerSize(),
-                      platform::screenSize(), 10));
+    move(platform::centerwindow(owner, outerSize(), platform::screenSize()));
     platform::showModal(*this);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/dialog.h"
 #include "platform/texttable.h"
 
+#include <QRect>
 #include <cstdint>
 
 class QTimer;
@@ -20,13 +21,11 @@ class TFormVict : public platform::TDialogWindow {
     explicit TFormVict(QWidget *parent = nullptr);
     platform::TextTable textTable();
 
-    void pokaz(std::uint8_t language, int kind, int ownerLeft, int ownerTop, int ownerWidth,
-               int ownerHeight);
+    // Greets in `language` over the owner's outer rectangle; kind 1 letters the lower line anew.
+    void pokaz(std::uint8_t language, int kind, const QRect &owner);
 
     void Timer1Timer();
     void Timer2Timer();
-
-    int HelpContext = 401;
 
   protected:
     void showEvent(QShowEvent *event) override;

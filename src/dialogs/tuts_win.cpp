@@ -1,63 +1,27 @@
 #include "dialogs/tuts_win.h"
 
-#include "dialogs/frmvict.h"
+#include "dialogs/failurebox.h"
 #include "platform/bevel.h"
+#include "platform/fonts.h"
 #include "platform/messages.h"
 #include "platform/modal.h"
 #include "platform/screen.h"
 #include "platform/store.h"
 #include "platform/strings.h"
-#include "table/failures.h"
-#include "table/main_form.h"
+#include "records/winners.h"
 #include "table/packtexts.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString productKey = QStringLiteral("Software\\Halvorix\\Brenmoor");
-const QString winnersSection = QStringLiteral("Winners");
-
 constexpr int panelHeight = 24;
 constexpr int rowPitch = panelHeight + 2;
 constexpr int nameWidth = 240;
 constexpr int scoreWidth = 62;
-
-QString nameKey(int place) {
-    return u"Name"_s + QString::number(place);
-}
-
-QString scoreKey(int place) {
-    return u"Score"_s + QString::number(place);
-}
-
-TWinners readWinners() {
-    TWinners table;
-    platform::TRegIniFile reg(productKey);
-    for (int n = 1; n <= winnerPlaces; ++n)
-        table.winname[n] = reg.ReadString(winnersSection, nameKey(n), QString());
-    for (int n = 1; n <= winnerPlaces; ++n) {
-        table.winscore[n] = reg.ReadInteger(winnersSection, scoreKey(n), 0);
-        if (table.winname[n].isEmpty())
-            table.winscore[n] = emptyScore;
-    }
-    reg.Free();
-    putinorder(table);
-    return table;
-}
-
-void writeWinners(const TWinners &table) {
-    platform::TRegIniFile reg(productKey);
-    for (int n = winnerPlaces; n >= 1; --n) {
-        reg.WriteString(winnersSection, nameKey(n), table.winname[n]);
-        reg.WriteInteger(winnersSection, scoreKey(n), table.winscore[n]);
-    }
-    reg.Free();
-}
 
 // A name is one line in its cell: a hand-edited name with line breaks shows them as blanks.
 QString oneLine(const QString &name) {
@@ -70,68 +34,12 @@ QString oneLine(const QString &name) {
 
 } // namespace
 
-bool qualifies(const TWinners &table, qint32 points) {
-    const qint32 threshold =
-        table.winname[winnerPlaces].isEmpty() ? 0 : table.winscore[winnerPlaces];
-    return points >= threshold && points != 0;
-}
-
-void insertwinner(TWinners &table, qint32 score, const QString &name) {
-    table.winname[winnerPlaces] = name;
-    table.winscore[winnerPlaces] = score;
-    for (int j = winnerPlaces - 1; j >= 1; --j) {
-        if (table.winscore[j] < table.winscore[j + 1]) {
-            std::swap(table.winscore[j], table.winscore[j + 1]);
-            std::swap(table.winname[j], table.winname[j + 1]);
-        }
-    }
-}
-
-void putinorder(TWinners &table) {
-    struct Entry {
-        QString name;
-        qint32 score;
-    };
-    std::array<Entry, winnerPlaces> entries;
-    for (int n = 1; n <= winnerPlaces; ++n)
-        entries[n - 1] = {table.winname[n], table.winscore[n]};
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
-        if (a.name.isEmpty() != b.name.isEmpty())
-            return b.name.isEmpty();
-        return a.score > b.score;
-    });
-    for (int n = 1; n <= winnerPlaces; ++n) {
-        table.winname[n] = entries[n - 1].name;
-        table.winscore[n] = entries[n - 1].score;
-    }
-}
-
-namespace {
-
-// Pulls one coordinate 4 pixels inside the screen when the window crosses its far or near edge.
-int keepInsideByFour(int position, int extent, int screenExtent) {
-    constexpr int margin = 4;
-    if (screenExtent < position + extent)
-        return screenExtent - extent - margin;
-    if (position < 0)
-        return margin;
-    return position;
-}
-
-} // namespace
-
-QPoint centerform(const QRect &owner, QSize size, QSize screen) {
-    const int left = owner.left() + owner.width() / 2 - size.width() / 2;
-    const int top = owner.top() + owner.height() / 2 - size.height() / 2;
-    return {keepInsideByFour(left, size.width(), screen.width()),
-            keepInsideByFour(top, size.height(), screen.height())};
-}
-
 TFormwin::TFormwin(QWidget *parent)
     : platform::TDialogWindow(u"Победители"_s, 323, 223, platform::BorderStyle::Dialog, parent) {
-    platform::setDesignFont(*this, u"MS Sans Serif"_s, 8);
+    platform::setDesignFont(*this, platform::msSansSerif, 8);
     platform::setBackColor(*this, platform::clSilver);
     setObjectName(u"Formwin"_s);
+    HelpContext = 401;
     Bevel1 = platform::named(new platform::TBevel(this, {4, 4, 313, 193}), u"Bevel1"_s);
     Panelcapt = platform::named(
         new platform::TCaptionPanel(this, {8, 8, 305, 25}, platform::BevelStyle::Lowered),
@@ -160,11 +68,10 @@ QString TFormwin::tableString(int n) const {
     return platform::loadStr(packtext::id(tablelang, n));
 }
 
-void TFormwin::showpage(std::uint8_t language, int ownerTop, int ownerLeft, int ownerHeight,
-                        int ownerWidth) {
+void TFormwin::showpage(std::uint8_t language, const QRect &owner) {
     tablelang = language;
     firstcreate();
-    centerform(ownerTop, ownerLeft, ownerHeight, ownerWidth);
+    centerform(owner);
     platform::showModal(*this);
 }
 
@@ -203,7 +110,7 @@ void TFormwin::firstcreate() {
 }
 
 void TFormwin::loadtable() {
-    winners = readWinners();
+    winners = readwinners();
     if (panelsbuilt)
         showscore();
 }
@@ -221,7 +128,7 @@ void TFormwin::showscore() {
 void TFormwin::newwinner(qint32 score, const QString &name) {
     TWinners updated = winners;
     insertwinner(updated, score, name);
-    writeWinners(updated);
+    writewinners(updated);
     winners = updated;
     if (panelsbuilt)
         showscore();
@@ -238,11 +145,10 @@ void TFormwin::clearscore() {
                              platform::MsgResult::No) != platform::MsgResult::Yes)
         return;
     try {
-        writeWinners(TWinners{});
+        writewinners(TWinners{});
     } catch (const platform::StoreError &) {
         // The stored table is still there, so the dialog goes on showing it.
-        platform::messageBox(failures::saveText, failures::caption, platform::MsgButtons::Ok,
-                             platform::MsgIcon::Stop, platform::MsgResult::Ok);
+        showSaveFailure();
         return;
     }
     winners = TWinners{};
@@ -250,9 +156,8 @@ void TFormwin::clearscore() {
     accept();
 }
 
-void TFormwin::centerform(int ownerTop, int ownerLeft, int ownerHeight, int ownerWidth) {
-    move(::centerform({ownerLeft, ownerTop, ownerWidth, ownerHeight}, outerSize(),
-                      platform::screenSize()));
+void TFormwin::centerform(const QRect &owner) {
+    move(platform::centerform(owner, outerSize(), platform::screenSize()));
 }
 
 void TFormwin::showEvent(QShowEvent *event) {
@@ -264,37 +169,4 @@ void TFormwin::showEvent(QShowEvent *event) {
 void TFormwin::keyPressEvent(QKeyEvent *event) {
     event->accept();
     accept();
-}
-
-void TForm1::checkscore(int mode) {
-    TFormwin &table = *windows.Formwin;
-    table.loadtable();
-    if (!qualifies(table.table(), game.points))
-        return;
-    if (mode != 1) {
-        // At exit the main window reports a store that cannot be written, once for all.
-        table.newwinner(game.points, game.gamer);
-        return;
-    }
-    try {
-        table.newwinner(game.points, game.gamer);
-    } catch (const platform::StoreError &) {
-        platform::messageBox(failures::saveText, failures::caption, platform::MsgButtons::Ok,
-                             platform::MsgIcon::Stop, platform::MsgResult::Ok);
-        return;
-    }
-    const QRect outer = outerRect();
-    windows.FormVict->pokaz(game.Language, 1, outer.left(), outer.top(), outer.width(),
-                            outer.height());
-    menuwinnClick();
-}
-
-void TForm1::menuwinnClick() {
-    const QRect outer = outerRect();
-    windows.Formwin->showpage(game.Language, outer.top(), outer.left(), outer.height(),
-                              outer.width());
-}
-
-void TForm1::preparewinners() {
-    windows.Formwin->firstcreate();
 }

@@ -1,18 +1,7 @@
-#include "table/main_form.h"
+#include "play/game.h"
 #include "table/packtexts.h"
 
-#include "platform/picture.h"
-#include "platform/statusbar.h"
-
-#include <QTimer>
-
-namespace {
-
-constexpr int clockPanel = 0;
-
-} // namespace
-
-void TForm1::TimerGameTimer() {
+void TGame::TimerGameTimer() {
     if (game.Score == scoreStandard)
         return;
     ++game.gametime;
@@ -25,38 +14,31 @@ void TForm1::TimerGameTimer() {
     showscore();
 }
 
-void TForm1::showtime() {
+void TGame::showtime() {
     if (game.Score == scoreStandard)
         return;
-    StatusGameBar->setPanelText(clockPanel,
-                                packString(packtext::timePrefix) + QString::number(game.gametime));
+    view.timeTextChanged(packString(packtext::timePrefix) + QString::number(game.gametime));
 }
 
-void TForm1::menupauseClick() {
-    gamepause();
-}
-
-void TForm1::gamepause() {
+void TGame::gamepause() {
     if (game.paused) {
         nopause();
         return;
     }
-    TimerGame->stop();
+    runClock(false);
     game.paused = true;
-    if (game.backpicture)
-        for (int n = 1; n <= cardCount; ++n)
-            cardimage[n]->setPicture(*game.backpicture);
-    ugolall();
-    StatusGameBar->setPanelText(clockPanel, packString(packtext::pauseText));
+    view.backsShown(true);
+    view.allCornersRepainted();
+    view.timeTextChanged(packString(packtext::pauseText));
 }
 
-void TForm1::nopause() {
-    TimerGame->start();
+void TGame::nopause() {
+    runClock(true);
     game.paused = false;
     if (game.Score == scoreStandard)
-        StatusGameBar->setPanelText(clockPanel, {});
+        view.timeTextChanged({});
     else
         showtime();
     loadallimage();
-    ugolall();
+    view.allCornersRepainted();
 }

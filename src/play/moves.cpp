@@ -1,18 +1,7 @@
+#include "play/game.h"
 #include "play/moverule.h"
-#include "table/Formbank.h"
-#include "table/main_form.h"
-
-#include "platform/picture.h"
-
-using namespace Qt::StringLiterals;
 
 namespace {
-
-// The card controls carry their number as tag; the table and the window count as tag 0.
-int tagOf(QObject *sender) {
-    const auto *image = qobject_cast<platform::TImage *>(sender);
-    return image ? image->tag() : 0;
-}
 
 bool isPeakTop(int slot) {
     return slot >= 1 && slot <= peakCount;
@@ -20,12 +9,11 @@ bool isPeakTop(int slot) {
 
 } // namespace
 
-void TForm1::ImageClick(QObject *Sender) {
+void TGame::ImageClick(int n) {
     if (game.paused) {
         nopause();
         return;
     }
-    const int n = tagOf(Sender);
     const TCardRec &card = game.cardrec[n];
     if ((card.state == stateStock || game.fielddraw) && game.stockcount > 0)
         drawFromStock();
@@ -34,7 +22,7 @@ void TForm1::ImageClick(QObject *Sender) {
     finishClick();
 }
 
-void TForm1::drawFromStock() {
+void TGame::drawFromStock() {
     game.chain = 1;
     game.points -= drawCost;
     // Only the top stock card can be hit, as the others lie exactly beneath it; taking the top
@@ -45,27 +33,26 @@ void TForm1::drawFromStock() {
     const int top = game.topcard;
     game.waste[game.wastecount] = static_cast<std::uint8_t>(top);
     game.cardrec[top].faceup = true;
-    loadfrontimage(top);
-    cardimage[top]->raise();
+    view.cardTurned(top, true);
+    view.cardRaised(top);
     game.cardrec[top].state = stateWaste;
-    ugol(top, stateWaste);
-    cardimage[top]->setCursorNumber(0);
-    postanowka(top, wasteSlot);
+    view.cornersRounded(top, stateWaste);
+    view.cardCursorChanged(top, 0);
+    view.cardPlaced(top, wasteSlot);
     if (game.stockcount == 0) {
-        if (const QImage *empty = windows.BankForm->picture(u"impusto"_s))
-            ImageNew->setPicture(*empty);
+        view.stockImageShown(true);
         newgame(0);
     }
 }
 
-void TForm1::playCard(int n) {
+void TGame::playCard(int n) {
     if (!fitsOnWaste(game.cardrec[n].rank, game.cardrec[game.topcard].rank, game.alwaysright))
         return;
     game.points += game.chain;
     ++game.chain;
-    postanowka(n, wasteSlot);
-    greenugol(true, true, n);
-    cardimage[n]->raise();
+    view.cardPlaced(n, wasteSlot);
+    view.topCornersCleared(n);
+    view.cardRaised(n);
     game.topcard = n;
     game.cardrec[n].state = stateWaste;
     checkdown(n);
@@ -79,29 +66,29 @@ void TForm1::playCard(int n) {
         newgame(1);
 }
 
-void TForm1::finishClick() {
+void TGame::finishClick() {
     game.fielddraw = false;
     if (game.wastecount > 1)
-        cardimage[game.waste[game.wastecount - 1]]->hide();
+        view.cardShown(game.waste[game.wastecount - 1], false);
     showscore();
 }
 
-void TForm1::checkdown(int slot) {
+void TGame::checkdown(int slot) {
     for (const auto &covered : coveredBy(slot))
         if (covered)
             checkfree(covered->otherCover, covered->covered);
 }
 
-void TForm1::checkfree(int other, int covered) {
+void TGame::checkfree(int other, int covered) {
     if (game.cardrec[other].state != stateWaste)
         return;
     game.cardrec[covered].state = stateFree;
     game.cardrec[covered].faceup = true;
-    loadfrontimage(covered);
-    cardimage[covered]->setCursorNumber(game.cardcursor);
+    view.cardTurned(covered, true);
+    view.cardCursorChanged(covered, game.cardcursor);
 }
 
-void TForm1::PanelMainClick(QObject *Sender) {
+void TGame::PanelMainClick() {
     if (!game.NewCards)
         return;
     if (game.paused) {
@@ -114,27 +101,9 @@ void TForm1::PanelMainClick(QObject *Sender) {
     }
     game.fielddraw = true;
     game.topcard = tableCardCount + game.stockcount;
-    ImageClick(Sender);
+    ImageClick(0);
 }
 
-void TForm1::Image2Click() {
+void TGame::Image2Click() {
     newgame(0);
-}
-
-// The item stays hidden and disabled: there is no way back into the stock.
-void TForm1::menurozdClick() {}
-
-void TForm1::N131Click() {
-    // The item is a checkable action: it has already toggled its mark when this runs.
-    game.alwaysright = N131->isChecked();
-}
-
-void TForm1::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
-    const Qt::KeyboardModifiers all = Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier;
-    if (Shift == all && Key == Qt::Key_S)
-        game.alwaysright = true;
-}
-
-void TForm1::FormKeyUp(int, Qt::KeyboardModifiers) {
-    game.alwaysright = false;
 }

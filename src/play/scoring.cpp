@@ -1,25 +1,12 @@
+#include "play/game.h"
 #include "play/scoretext.h"
-#include "table/main_form.h"
 
-#include "platform/statusbar.h"
-
-#include <QAction>
-
-namespace {
-
-constexpr int scorePanel = 2;
-
-} // namespace
-
-void TForm1::showscore() {
+void TGame::showscore() {
     if (const auto text = scoreText(game.Score, game.points))
-        StatusGameBar->setPanelText(scorePanel, *text);
+        view.scoreTextChanged(*text);
 }
 
-void TForm1::gambol(bool on) {
+void TGame::gambol(bool on) {
     game.gameon = on;
-    menupause->setEnabled(on);
-    poppause->setEnabled(on);
-    menupscore->setVisible(on);
-    menunilscore->setVisible(on);
+    view.gameOnChanged(on);
 }

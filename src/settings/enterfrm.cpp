@@ -1,9 +1,7 @@
 #include "settings/enterfrm.h"
 
-#include "dialogs/Smena.h"
-#include "platform/application.h"
 #include "platform/bevel.h"
-#include "platform/help.h"
+#include "platform/fonts.h"
 #include "platform/modal.h"
 #include "platform/screen.h"
 #include "table/packtexts.h"
@@ -18,8 +16,6 @@ namespace {
 
 // The longest name the winners table keeps.
 constexpr int maxNameLength = 30;
-// How far a dialog stays inside the screen's edges.
-constexpr int screenMargin = 10;
 
 bool isEnter(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -27,11 +23,12 @@ bool isEnter(int key) {
 
 } // namespace
 
-TFormEnter::TFormEnter(const platform::TApplication &application, QWidget *parent)
-    : platform::TDialogWindow(u"Новый игрок"_s, 234, 83, platform::BorderStyle::ToolWindow, parent),
-      Application(application) {
+TFormEnter::TFormEnter(QWidget *parent)
+    : platform::TDialogWindow(u"Новый игрок"_s, 234, 83, platform::BorderStyle::ToolWindow,
+                              parent) {
+    HelpContext = 401;
     setObjectName(u"FormEnter"_s);
-    platform::setDesignFont(*this, u"MS Sans Serif"_s, 8);
+    platform::setDesignFont(*this, platform::msSansSerif, 8);
     Bevel1 = platform::named(new platform::TBevel(this, {0, 4, 233, 53}), u"Bevel1"_s);
     Panelcapt = platform::named(
         new platform::TCaptionPanel(this, {4, 8, 225, 21}, platform::BevelStyle::Raised),
@@ -60,9 +57,8 @@ platform::TextTable TFormEnter::textTable() {
         textStep(25, packtext::defaultName, Edit1, &QLineEdit::setText)};
 }
 
-void TFormEnter::frmshow(int top, int left, int height, int width) {
-    move(centerwindow(QRect(left, top, width, height), outerSize(), platform::screenSize(),
-                      screenMargin));
+void TFormEnter::frmshow(const QRect &owner) {
+    move(platform::centerwindow(owner, outerSize(), platform::screenSize()));
     platform::showModal(*this);
 }
 
@@ -85,7 +81,7 @@ void TFormEnter::FormKeyDown(int Key) {
     if (isEnter(Key))
         close();
     else if (Key == Qt::Key_F1)
-        platform::helpContext(Application.HelpFile, HelpContext);
+        showHelp(HelpContext);
 }
 
 void TFormEnter::BitBtn1Click() {

@@ -9,7 +9,6 @@ class QPushButton;
 namespace platform {
 class TBevel;
 class TCaptionPanel;
-struct TApplication;
 } // namespace platform
 
 // The player name dialog. However it closes, the text of its edit box is the name: it has no
@@ -17,12 +16,11 @@ struct TApplication;
 class TFormEnter : public platform::TDialogWindow {
     Q_OBJECT
   public:
-    // The application object names the help file that the help key opens.
-    explicit TFormEnter(const platform::TApplication &application, QWidget *parent = nullptr);
+    explicit TFormEnter(QWidget *parent = nullptr);
     platform::TextTable textTable();
 
     // Centres the dialog over the main window's outer rectangle and shows it modally.
-    void frmshow(int top, int left, int height, int width);
+    void frmshow(const QRect &owner);
     void getentername(QString &name) const;
 
     void FormShow();
@@ -30,15 +28,12 @@ class TFormEnter : public platform::TDialogWindow {
     void FormKeyDown(int Key);
     void BitBtn1Click();
 
-    int HelpContext = 401;
-
   protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
-    const platform::TApplication &Application;
     platform::TBevel *Bevel1;
     platform::TCaptionPanel *Panelcapt;
     QLineEdit *Edit1;

@@ -1,11 +1,10 @@
 #include "settings/frmopt.h"
 
-#include "dialogs/Smena.h"
-#include "platform/application.h"
 #include "platform/bevel.h"
-#include "platform/help.h"
+#include "platform/fonts.h"
 #include "platform/messages.h"
 #include "platform/modal.h"
+#include "platform/rowbutton.h"
 #include "platform/screen.h"
 #include "platform/storedvalues.h"
 #include "table/packtexts.h"
@@ -27,27 +26,18 @@ const QString helpContextError =
     QStringLiteral("Incorrect resource meaning for Help Context(String N174)");
 const QString errorCaption = QStringLiteral("Error");
 
-// How far the dialog stays inside the screen's edges.
-constexpr int screenMargin = 10;
 // The room below the removal button once it is uncovered.
 constexpr int belowRemovalButton = 8;
 
-// A check box answers a click anywhere on itself, not only on its box and text.
-class TCheckBox : public QCheckBox {
-  public:
-    using QCheckBox::QCheckBox;
-
-  protected:
-    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
-};
+using TCheckBox = platform::TRowButton<QCheckBox>;
 
 } // namespace
 
-TFormOptions::TFormOptions(const platform::TApplication &application, QWidget *parent)
-    : platform::TDialogWindow(u"Настройка"_s, 301, 211, platform::BorderStyle::ToolWindow, parent),
-      Application(application) {
+TFormOptions::TFormOptions(QWidget *parent)
+    : platform::TDialogWindow(u"Настройка"_s, 301, 211, platform::BorderStyle::ToolWindow, parent) {
+    HelpContext = 101;
     setObjectName(u"FormOptions"_s);
-    platform::setDesignFont(*this, u"MS Sans Serif"_s, 8);
+    platform::setDesignFont(*this, platform::msSansSerif, 8);
     Bevel1 = named(new platform::TBevel(this, {4, 4, 293, 177}), u"Bevel1"_s);
     Noteopt = placed(new QStackedWidget(this), u"Noteopt"_s, {8, 8, 285, 153});
     createGamePage();
@@ -63,6 +53,9 @@ TFormOptions::TFormOptions(const platform::TApplication &application, QWidget *p
     BtnUninst =
         placed(new QPushButton(u"Удалить ссылки"_s, this), u"BtnUninst"_s, {164, 188, 133, 21});
     connect(BtnUninst, &QPushButton::clicked, this, [this] { BtnUninstClick(); });
+    setHelpContext(gamepage, gamepageHelpContext);
+    setHelpContext(optpage, optpageHelpContext);
+    setHelpContext(BitBtn2, BitBtn2HelpContext);
 }
 
 void TFormOptions::createGamePage() {
@@ -135,8 +128,7 @@ void TFormOptions::setHelpContextText(const QString &text) {
                          platform::MsgIcon::Stop, platform::MsgResult::Ok);
 }
 
-void TFormOptions::setopt(int left, int top, int width, int height, bool cursor, bool newcards,
-                          bool popup, bool dialog) {
+void TFormOptions::setopt(const QRect &owner, bool cursor, bool newcards, bool popup, bool dialog) {
     CheckCur->setChecked(cursor);
     Checkscore->setChecked(newcards);
     CheckShowMenu->setChecked(popup);
@@ -145,8 +137,7 @@ void TFormOptions::setopt(int left, int top, int width, int height, bool cursor,
     setClientSize(this->width(), 2 * Bevel1->y() + Bevel1->height());
     Noteopt->setCurrentWidget(gamepage);
     TabSet1->setCurrentIndex(0);
-    move(centerwindow(QRect(left, top, width, height), outerSize(), platform::screenSize(),
-                      screenMargin));
+    move(platform::centerwindow(owner, outerSize(), platform::screenSize()));
     platform::showModal(*this);
 }
 
@@ -177,7 +168,7 @@ void TFormOptions::BitBtn1Click() {
 }
 
 void TFormOptions::BitBtn2Click() {
-    platform::helpContext(Application.HelpFile, BitBtn2HelpContext);
+    showHelp(BitBtn2HelpContext);
 }
 
 void TFormOptions::BitBtn3Click() {
@@ -198,26 +189,13 @@ void TFormOptions::BtnDopClick() {
     setClientSize(width(), grown);
     const int screenHeight = platform::screenSize().height();
     if (y() + outerHeight > screenHeight)
-        move(x(), screenHeight - outerHeight - screenMargin);
+        move(x(), screenHeight - outerHeight - platform::dialogMargin);
 }
 
 void TFormOptions::BtnUninstClick() {
     optuninstall = true;
     optaccepted = true;
     close();
-}
-
-int TFormOptions::focusedHelpContext() const {
-    for (const QWidget *control = focusWidget(); control && control != this;
-         control = control->parentWidget()) {
-        if (control == BitBtn2)
-            return BitBtn2HelpContext;
-        if (control == gamepage)
-            return gamepageHelpContext;
-        if (control == optpage)
-            return optpageHelpContext;
-    }
-    return HelpContext;
 }
 
 void TFormOptions::showEvent(QShowEvent *event) {
@@ -235,7 +213,7 @@ void TFormOptions::keyPressEvent(QKeyEvent *event) {
         return;
     }
     if (event->key() == Qt::Key_F1) {
-        platform::helpContext(Application.HelpFile, focusedHelpContext());
+        showFocusedHelp();
         return;
     }
     platform::TDialogWindow::keyPressEvent(event);

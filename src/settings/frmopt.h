@@ -10,7 +10,6 @@ class QTabBar;
 
 namespace platform {
 class TBevel;
-struct TApplication;
 } // namespace platform
 
 // The options dialog: two pages switched by a tab set below them. It edits four settings in
@@ -18,14 +17,12 @@ struct TApplication;
 class TFormOptions : public platform::TDialogWindow {
     Q_OBJECT
   public:
-    // The application object names the help file that the help key and button open.
-    explicit TFormOptions(const platform::TApplication &application, QWidget *parent = nullptr);
+    explicit TFormOptions(QWidget *parent = nullptr);
     platform::TextTable textTable();
 
     // Fills the check boxes, hides the removal button, centres the dialog over the main
     // window's outer rectangle and shows it modally.
-    void setopt(int left, int top, int width, int height, bool cursor, bool newcards, bool popup,
-                bool dialog);
+    void setopt(const QRect &owner, bool cursor, bool newcards, bool popup, bool dialog);
     void getopt(bool &cursor, bool &uninstall, bool &newcards, bool &popup, bool &dialog) const;
     // True when the last closing by OK, Cancel or the removal button was not by Cancel.
     bool ischang() const { return optaccepted; }
@@ -41,11 +38,11 @@ class TFormOptions : public platform::TDialogWindow {
     void BtnDopClick();
     void BtnUninstClick();
 
-    // Help topics: the dialog's own comes from the language pack.
-    int HelpContext = 101;
-    int gamepageHelpContext = 101;
-    int optpageHelpContext = 102;
-    int BitBtn2HelpContext = 204;
+    // Help topics: the dialog's own comes from the language pack; the pages and the help
+    // button have their own.
+    static constexpr int gamepageHelpContext = 101;
+    static constexpr int optpageHelpContext = 102;
+    static constexpr int BitBtn2HelpContext = 204;
 
   protected:
     void showEvent(QShowEvent *event) override;
@@ -56,10 +53,6 @@ class TFormOptions : public platform::TDialogWindow {
     void createOptPage();
     // A pack whose help context is no number keeps the context in force and says so.
     void setHelpContextText(const QString &text);
-    // The topic of the focused control, or of the nearest enclosing control that has one.
-    int focusedHelpContext() const;
-
-    const platform::TApplication &Application;
     // Kept across showings: the outcome of the last closing by OK, Cancel or removal.
     bool optaccepted = false;
     bool optuninstall = false;

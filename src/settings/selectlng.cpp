@@ -1,7 +1,9 @@
 #include "settings/selectlng.h"
 
 #include "platform/bevel.h"
+#include "platform/fonts.h"
 #include "platform/modal.h"
+#include "platform/rowbutton.h"
 #include "platform/screen.h"
 #include "platform/strings.h"
 #include "table/packtexts.h"
@@ -37,13 +39,7 @@ bool packPresent(int pack) {
 }
 
 // An item of a radio group answers a click anywhere in its row, not only on its text.
-class TRadioItem : public QRadioButton {
-  public:
-    using QRadioButton::QRadioButton;
-
-  protected:
-    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
-};
+using TRadioItem = platform::TRowButton<QRadioButton>;
 
 } // namespace
 
@@ -105,7 +101,8 @@ TFormSelLang::TFormSelLang(QWidget *parent)
     : platform::TDialogWindow(u"Select Language"_s, 286, 133, platform::BorderStyle::ToolWindow,
                               parent) {
     setObjectName(u"FormSelLang"_s);
-    platform::setDesignFont(*this, u"MS Sans Serif"_s, 8);
+    HelpContext = 101;
+    platform::setDesignFont(*this, platform::msSansSerif, 8);
     Bevel1 = platform::named(new platform::TBevel(this, rect()), u"Bevel1"_s);
     Memo1 = platform::placed(new QPlainTextEdit(this), u"Memo1"_s, {4, 4, 277, 53});
     Memo1->setReadOnly(true);

@@ -48,8 +48,6 @@ class TFormSelLang : public platform::TDialogWindow {
     void BtnOKClick();
     void FormCreate();
 
-    int HelpContext = 101;
-
   private:
     platform::TBevel *Bevel1;
     QPlainTextEdit *Memo1;

@@ -6,8 +6,6 @@
 #include <array>
 #include <cstdint>
 
-class QImage;
-
 // Where a card is: in the stock, on the waste, on the table covered and face down, or on the
 // table free and face up.
 enum CardState : std::int32_t { stateStock = 0, stateWaste = 1, stateCovered = 2, stateFree = 3 };
@@ -17,7 +15,6 @@ struct TCardRec {
     std::uint8_t rank = 0;
     std::int32_t number = 0;
     CardState state = stateStock;
-    const QImage *picture = nullptr; // the face in the picture store, which owns it
     bool faceup = false;
 };
 
@@ -26,9 +23,30 @@ struct TPlace {
     std::int32_t top = 0;
 };
 
+// What the windows decide: the settings in force, named after their stored values, and the flags
+// of the run that only the windows touch. The rules read them and never change them.
+struct TSettings {
+    std::int32_t Score = 0;
+    std::int32_t Cards = 0;
+    std::int32_t Deck = 0;
+    bool Time = false;
+    bool Cursor = false;
+    bool SaveScore = false;
+    bool NewCards = false;
+    bool ShowPopUp = false;
+    bool ShowDialog = false;
+    std::uint8_t Language = 0;
+    std::uint8_t FrstHlp = 0;
+
+    // The cursor that playable cards show: the hand while `Cursor` is on, else the arrow (0).
+    std::int16_t cardcursor = 0;
+    bool iniloaded = false;
+    bool uninstalled = false;
+};
+
 // Everything the running game knows: the deal, the score, the clock, the flags of the run and
-// the settings in force. The main window owns the one instance.
-struct TGameState {
+// the settings in force. The game model owns the one instance.
+struct TGameState : TSettings {
     // Element 0 belongs to no control and stays all zero: a click that comes from the table
     // itself (tag 0) reads it as a card in the stock.
     std::array<TCardRec, cardCount + 1> cardrec{};
@@ -50,28 +68,11 @@ struct TGameState {
     bool fielddraw = false;
     bool alwaysright = false;
     bool cardscreated = false;
-    bool iniloaded = false;
     bool gamerasked = false;
-    bool uninstalled = false;
 
     QString gamer;
-    const QImage *backpicture = nullptr; // one of the store's backs
-    std::int16_t cardcursor = 0;
     QString msgtext;
     QString msgcaption;
-
-    // Settings in force, named after their stored values.
-    std::int32_t Score = 0;
-    std::int32_t Cards = 0;
-    std::int32_t Deck = 0;
-    bool Time = false;
-    bool Cursor = false;
-    bool SaveScore = false;
-    bool NewCards = false;
-    bool ShowPopUp = false;
-    bool ShowDialog = false;
-    std::uint8_t Language = 0;
-    std::uint8_t FrstHlp = 0;
 };
 
 // The scoring modes of the setting `Score`: casino shows "$ " and the points and runs the clock;

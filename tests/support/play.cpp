@@ -9,33 +9,33 @@
 using namespace Qt::StringLiterals;
 
 PlayTable::PlayTable(QTime seedTime)
-    : program(std::make_unique<TProgram>()), form(program->Form1), game(program->Form1.game) {
+    : program(std::make_unique<TProgram>()), form(program->Form1), game(form.game),
+      settings(form.model().settings()), panel(child<platform::TPanel>(form, "PanelMain")) {
     seams.time = seedTime;
     form.show();
-    game.Score = 0;
-    game.ShowDialog = true;
-    game.SaveScore = true;
-    game.NewCards = true;
-    game.Cursor = true;
-    game.cardcursor = handCursor;
-    game.Deck = 1;
-    game.Language = 2;
+    setPlaySettings(settings);
     form.loaddeckimage(game.Deck);
+}
+
+void PlayTable::alter(const std::function<void(TGameState &)> &change) {
+    TGameState position = game;
+    change(position);
+    form.model().restore(position);
 }
 
 PlayTable::~PlayTable() = default;
 
 void PlayTable::newGame() {
-    form.N21->trigger();
+    child<QAction>(form, "N21")->trigger();
 }
 
 void PlayTable::clickAt(QPoint onTable) {
     // As the window system does: the click goes to the topmost shown control under the pointer,
     // or to the table itself.
-    QWidget *hit = form.PanelMain->childAt(onTable);
+    QWidget *hit = panel->childAt(onTable);
     if (!hit)
-        hit = form.PanelMain;
-    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(form.PanelMain, onTable));
+        hit = panel;
+    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(panel, onTable));
 }
 
 QPoint PlayTable::spotOf(const QWidget *control) const {
@@ -44,19 +44,19 @@ QPoint PlayTable::spotOf(const QWidget *control) const {
     // same, and the click lands on whatever covers it.
     const QPoint middle(control->width() / 2, control->height() * 5 / 8);
     const auto shows = [&](QPoint at) {
-        return form.PanelMain->childAt(control->mapTo(form.PanelMain, at)) == control;
+        return panel->childAt(control->mapTo(panel, at)) == control;
     };
     if (!shows(middle)) {
         for (int y = 0; y < control->height(); y += 4)
             for (int x = 0; x < control->width(); x += 4)
                 if (shows(QPoint(x, y)))
-                    return control->mapTo(form.PanelMain, QPoint(x, y));
+                    return control->mapTo(panel, QPoint(x, y));
     }
-    return control->mapTo(form.PanelMain, middle);
+    return control->mapTo(panel, middle);
 }
 
 void PlayTable::clickCard(int n) {
-    clickAt(spotOf(form.cardimage[n]));
+    clickAt(spotOf(form.cardimage(n)));
 }
 
 void PlayTable::clickStock() {
@@ -68,111 +68,24 @@ void PlayTable::clickTable() {
 }
 
 void PlayTable::clickStockImage() {
-    clickAt(spotOf(form.ImageNew));
+    clickAt(spotOf(child<platform::TImage>(form, "ImageNew")));
 }
 
 void PlayTable::switchTestModeOn() {
-    if (!form.N131->isChecked())
-        form.N131->trigger();
+    if (!child<QAction>(form, "N131")->isChecked())
+        child<QAction>(form, "N131")->trigger();
 }
 
 void PlayTable::togglePause() {
-    form.menupause->trigger();
+    child<QAction>(form, "menupause")->trigger();
 }
 
-QTime findDeal(const std::function<bool(const DealNumbers &)> &wanted) {
-    for (int ms = 0; ms < 24 * 3600 * 1000; ++ms) {
-        const QTime time = QTime(0, 0).addMSecs(ms);
-        if (wanted(dealFromTime(time)))
-            return time;
-    }
-    return {};
-}
-
-namespace {
-
-QString permutationBreach(const TGameState &game) {
-    QList<bool> seen(cardCount + 1, false);
-    for (int n = 1; n <= cardCount; ++n) {
-        const TCardRec &card = game.cardrec[n];
-        if (card.number < 1 || card.number > cardCount || seen[card.number])
-            return u"1: numbers are no permutation at control %1"_s.arg(n);
-        seen[card.number] = true;
-        if (card.suit != suitOfNumber(card.number) || card.rank != rankOfNumber(card.number))
-            return u"1: suit or rank off at control %1"_s.arg(n);
-    }
-    return {};
-}
-
-QString stockBreach(const TGameState &game) {
-    for (int n = 1; n <= cardCount; ++n) {
-        const bool inStock = n > tableCardCount && n <= tableCardCount + game.stockcount;
-        if ((game.cardrec[n].state == stateStock) != inStock)
-            return u"2: control %1 and stock %2"_s.arg(n).arg(game.stockcount);
-    }
-    return {};
-}
-
-QString wasteBreach(const TGameState &game) {
-    QList<int> onWaste;
-    for (int n = 1; n <= cardCount; ++n)
-        if (game.cardrec[n].state == stateWaste)
-            onWaste << n;
-    QList<int> entries;
-    int fromStock = 0;
-    for (int i = 1; i <= game.wastecount; ++i) {
-        entries << game.waste[i];
-        fromStock += game.waste[i] > tableCardCount ? 1 : 0;
-    }
-    std::sort(entries.begin(), entries.end());
-    if (entries != onWaste || std::adjacent_find(entries.begin(), entries.end()) != entries.end())
-        return u"3: waste entries differ from the cards on the waste"_s;
-    if (fromStock != stockSize - game.stockcount)
-        return u"3: %1 waste cards from the stock, stock %2"_s.arg(fromStock).arg(game.stockcount);
-    return {};
-}
-
-QString faceBreach(const TGameState &game) {
-    for (int n = 1; n <= cardCount; ++n) {
-        const TCardRec &card = game.cardrec[n];
-        const bool up = card.state == stateWaste || card.state == stateFree;
-        if (card.faceup != up)
-            return u"4: control %1 state %2 faceup %3"_s.arg(n).arg(card.state).arg(card.faceup);
-    }
-    return {};
-}
-
-QString freeBreach(const TGameState &game) {
-    for (int n = 1; n <= tableCardCount; ++n) {
-        const auto covers = coversOf(n);
-        const bool uncovered = !covers || (game.cardrec[covers->first].state == stateWaste &&
-                                           game.cardrec[covers->second].state == stateWaste);
-        const bool gone = game.cardrec[n].state == stateWaste;
-        if ((game.cardrec[n].state == stateFree) != (uncovered && !gone))
-            return u"5: table card %1 has state %2"_s.arg(n).arg(game.cardrec[n].state);
-    }
-    return {};
-}
-
-QString topsBreach(const TGameState &game) {
-    int gone = 0;
-    for (int n = 1; n <= 3; ++n)
-        gone += game.cardrec[n].state == stateWaste ? 1 : 0;
-    if (gone != game.topsdone)
-        return u"6: topsdone %1, peak tops gone %2"_s.arg(game.topsdone).arg(gone);
-    return {};
-}
-
-} // namespace
-
-QString invariantBreach(const TGameState &game) {
-    for (const auto &check :
-         {permutationBreach, stockBreach, wasteBreach, faceBreach, freeBreach, topsBreach}) {
-        const QString breach = check(game);
-        if (!breach.isEmpty())
-            return breach;
-    }
-    return {};
+platform::TImage *cardControl(TForm1 &form, int n) {
+    for (platform::TImage *image :
+         child<platform::TPanel>(form, "PanelMain")->findChildren<platform::TImage *>())
+        if (image->tag() == n)
+            return image;
+    return nullptr;
 }
 
 bool showsPicture(const QImage &shown, const QImage &picture) {

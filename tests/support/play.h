@@ -1,7 +1,10 @@
 #pragma once
 
 #include "app/program.h"
+#include "platform/panel.h"
+#include "support/controls.h"
 #include "support/seams.h"
+#include "support/table.h"
 #include "table/shuffle.h"
 
 #include <QPoint>
@@ -11,7 +14,7 @@
 
 // A fresh run with its main window shown and the settings a play test starts from: casino
 // mode, questions asked, the score carried over, table clicks drawing, the hand cursor, back 1
-// and the English pack. A test changes `game`'s settings after construction as it needs.
+// and the English pack. A test changes `settings` after construction as it needs.
 class PlayTable {
   public:
     explicit PlayTable(QTime seedTime = QTime(12, 0));
@@ -20,7 +23,12 @@ class PlayTable {
     SeamFixture seams;
     std::unique_ptr<TProgram> program;
     TForm1 &form;
-    TGameState &game;
+    const TGameState &game;
+    TSettings &settings;
+    platform::TPanel *const panel; // the table, PanelMain
+
+    // Sets a position up through the model, as a test needs it (a score, a player's name).
+    void alter(const std::function<void(TGameState &)> &change);
 
     // The player's inputs, through the real controls and menu items. Clicks land at a point of
     // the table, on the control a player's click there would reach.
@@ -38,16 +46,8 @@ class PlayTable {
     QPoint spotOf(const QWidget *control) const;
 };
 
-// The first time of day, counted in milliseconds from midnight, whose shuffle satisfies `wanted`
-// (which sees the card number of each control, element n - 1 for control n).
-QTime findDeal(const std::function<bool(const DealNumbers &)> &wanted);
-
-inline int rankOfControl(const DealNumbers &deal, int control) {
-    return rankOfNumber(deal[control - 1]);
-}
-
-// Empty when the six invariants of the game state hold; otherwise which one broke and where.
-QString invariantBreach(const TGameState &game);
+// Card control n of the main window as a player's click reaches it, to act on it directly.
+platform::TImage *cardControl(TForm1 &form, int n);
 
 // True when every pixel of `shown` but the twelve corner pixels equals `picture`.
 bool showsPicture(const QImage &shown, const QImage &picture);

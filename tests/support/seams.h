@@ -6,6 +6,7 @@
 #include "platform/screen.h"
 #include "platform/store.h"
 #include "platform/strings.h"
+#include "platform/timeofday.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,5 +1,5 @@
 #include "play/cornerplan.h"
-#include "table/main_form.h"
+#include "window/main_form.h"
 
 #include "platform/picture.h"
 
@@ -33,7 +33,7 @@ void paintBack(platform::TImage &image, const Corner &corner, const QImage &back
 } // namespace
 
 void TForm1::ugol(int card, int state) {
-    platform::TImage &image = *cardimage[card];
+    platform::TImage &image = *cards[card];
     paintTable(image, bottomRight, tableColor());
     paintTable(image, bottomLeft, tableColor());
     // 4 is no card state of its own; like a card off the table it is rounded all round.
@@ -45,18 +45,18 @@ void TForm1::ugol(int card, int state) {
 
 void TForm1::greenugol(bool left, bool right, int card) {
     if (left)
-        paintTable(*cardimage[card], topLeft, tableColor());
+        paintTable(*cards[card], topLeft, tableColor());
     if (right)
-        paintTable(*cardimage[card], topRight, tableColor());
+        paintTable(*cards[card], topRight, tableColor());
 }
 
 void TForm1::deckugol(bool left, bool right, int card) {
-    if (!game.backpicture)
+    if (!back)
         return;
     if (left)
-        paintBack(*cardimage[card], topLeft, *game.backpicture);
+        paintBack(*cards[card], topLeft, *back);
     if (right)
-        paintBack(*cardimage[card], topRight, *game.backpicture);
+        paintBack(*cards[card], topRight, *back);
 }
 
 void TForm1::ugolall() {

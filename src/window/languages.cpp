@@ -2,15 +2,14 @@
 #include "dialogs/Smena.h"
 #include "dialogs/frmvict.h"
 #include "dialogs/tuts_win.h"
-#include "platform/strings.h"
 #include "settings/enterfrm.h"
 #include "settings/frmopt.h"
 #include "settings/selectlng.h"
-#include "table/main_form.h"
 #include "table/packtexts.h"
+#include "window/main_form.h"
 
 QString TForm1::packString(int n) const {
-    return platform::loadStr(packtext::id(game.Language, n));
+    return gamemodel.packString(n);
 }
 
 // Every window puts its own texts; the steps of all of them run in the one given order.
@@ -27,6 +26,6 @@ void TForm1::loadmyres() {
 void TForm1::changelang() {
     int chosen = 0;
     windows.FormSelLang->pokaz(game.Language, chosen);
-    game.Language = static_cast<std::uint8_t>(chosen);
+    gamemodel.settings().Language = static_cast<std::uint8_t>(chosen);
     loadmyres();
 }

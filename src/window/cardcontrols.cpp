@@ -1,21 +1,22 @@
+#include "dialogs/failurebox.h"
 #include "table/Formbank.h"
-#include "table/failures.h"
-#include "table/main_form.h"
+#include "window/main_form.h"
 
 #include "platform/cursors.h"
-#include "platform/messages.h"
 #include "platform/panel.h"
 #include "platform/picture.h"
 
 using namespace Qt::StringLiterals;
 
+void TForm1::postanowka(int card, int slot) {
+    cards[card]->move(game.place[slot].left, game.place[slot].top);
+}
+
 void TForm1::createcard() {
-    if (game.cardscreated)
-        return;
     const QImage *joker = windows.BankForm->picture(u"ImJoker"_s);
     for (int n = 1; n <= cardCount; ++n) {
         auto *card = new platform::TImage(PanelMain);
-        cardimage[n] = card;
+        cards[n] = card;
         card->move(game.place[0].left, game.place[0].top);
         card->setAutoSize(true);
         if (joker)
@@ -26,37 +27,35 @@ void TForm1::createcard() {
         card->setTag(n);
         card->show();
     }
-    game.cardscreated = true;
 }
 
 const QImage *TForm1::imageOfMD(int suit, int rank) const {
     return windows.BankForm->face(suit, pictureOfRank(rank));
 }
 
-void TForm1::loaddeckimage(int back) {
-    game.backpicture = windows.BankForm->back(back);
+void TForm1::loaddeckimage(int deck) {
+    back = windows.BankForm->back(deck);
 }
 
 void TForm1::loadfrontimage(int n) {
-    TCardRec &card = game.cardrec[n];
-    card.picture = imageOfMD(card.suit, card.rank);
-    if (!card.picture) {
+    const TCardRec &card = game.cardrec[n];
+    faces[n] = imageOfMD(card.suit, card.rank);
+    if (!faces[n]) {
         // The game goes on with whatever the control shows.
-        platform::messageBox(failures::cardLoadText, failures::caption, platform::MsgButtons::Ok,
-                             platform::MsgIcon::Stop, platform::MsgResult::Ok);
+        showCardLoadFailure();
         return;
     }
     if (card.faceup)
-        cardimage[n]->setPicture(*card.picture);
+        cards[n]->setPicture(*faces[n]);
     ugol(n, 0);
 }
 
 void TForm1::loadalldeck() {
-    if (!game.backpicture)
+    if (!back)
         return;
     for (int n = 1; n <= cardCount; ++n)
         if (!game.cardrec[n].faceup)
-            cardimage[n]->setPicture(*game.backpicture);
+            cards[n]->setPicture(*back);
 }
 
 void TForm1::loadallimage() {
@@ -77,7 +76,7 @@ void TForm1::picturesForRatio(qreal ratio) {
     for (platform::TImage *image : PanelMain->findChildren<platform::TImage *>()) {
         // Back marks always come from the back in use: every change of back repaints them all.
         if (const QImage *now = renewed.value(image->source().cacheKey()))
-            image->renewPicture(*now, game.backpicture ? *game.backpicture : noBack);
+            image->renewPicture(*now, back ? *back : noBack);
         if (image->cursorNumber() != 0)
             image->setCursorNumber(image->cursorNumber());
     }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "platform/texttable.h"
-#include "table/gamestate.h"
+#include "play/game.h"
+#include "records/settings.h"
 
 #include <QMainWindow>
 #include <array>
@@ -40,10 +41,14 @@ struct TWindows {
     TFormSelLang *FormSelLang = nullptr;
 };
 
-// The main window: menu, status bar and the green card table. Its methods are spread over the
-// files of the subsystems that own them; this header groups them the same way.
-class TForm1 : public QMainWindow {
+// The main window: menu, status bar and the green card table. It is the view of the game
+// model: its handlers pass the player's input to the model, and it draws what the model reports
+// and answers the model's questions with its dialogs.
+class TForm1 : public QMainWindow, private TGameView, private TGameQuestions {
     Q_OBJECT
+    // Made first: the reference `game` below is bound to its state.
+    TGame gamemodel;
+
   public:
     explicit TForm1(platform::TApplication &application);
     ~TForm1() override;
@@ -51,24 +56,10 @@ class TForm1 : public QMainWindow {
     // Joins the other windows in; the empty stock place then shows the store's ring.
     void attachWindows(const TWindows &others);
 
-    // The whole game state; the main window owns the one instance.
-    TGameState game;
+    TGame &model() { return gamemodel; }
+    // The game state as the model keeps it; the window reads it and changes settings only.
+    const TGameState &game;
     platform::TApplication &Application;
-    TWindows windows;
-
-    // Components.
-    QMenu *N1, *N12, *N4;
-    QAction *menuopt, *menudeck, *N8, *N13, *N11, *N2, *N3;
-    QAction *N21, *N17, *menurozd, *menupause, *N14, *menunewgamer, *N20, *menuwinn, *menupscore,
-        *menunilscore;
-    QAction *N131;
-    QMenu *Popup1;
-    QAction *poppause, *N15, *N9;
-    platform::TStatusBar *StatusGameBar;
-    QTimer *TimerGame;
-    platform::TPanel *PanelMain;
-    platform::TImage *ImageNew;
-    std::array<platform::TImage *, cardCount + 1> cardimage{}; // 1..52, created by the first deal
 
     // The table colour that the window and its panel are painted in.
     QColor tableColor() const;
@@ -79,29 +70,22 @@ class TForm1 : public QMainWindow {
     QSize clientSize() const;
 
     // Start-up and window (main_form.cpp).
-    void FormCreate();
     void FormShow();
     void FormResize();
     void FormClose();
     void N3Click();
     void setpopup();
 
-    // Table layout (layout.cpp).
-    void razmetka();
+    // The card controls and what they show (cardcontrols.cpp): control n, 1..52, exists from
+    // the first deal on.
+    const platform::TImage *cardimage(int n) const { return cards[n]; }
     void postanowka(int card, int slot);
-
-    // Shuffle and deal (deal.cpp).
-    void N21Click();
-    void newgame(int mode);
-    void randomsort();
-    void razdacha();
-    // The question about giving up the running deal; false when the player keeps it.
-    bool confirmNewGame(int mode);
-
-    // Card pictures (cardcontrols.cpp).
     void createcard();
     const QImage *imageOfMD(int suit, int rank) const;
-    void loaddeckimage(int back);
+    // The face last fetched for control n, and the back in force; both live in the picture store.
+    const QImage *cardpicture(int n) const { return faces[n]; }
+    const QImage *backpicture() const { return back; }
+    void loaddeckimage(int deck);
     void loadfrontimage(int n);
     void loadalldeck();
     void loadallimage();
@@ -109,63 +93,47 @@ class TForm1 : public QMainWindow {
     // controls take theirs again at that density, with the marks painted on them.
     void picturesForRatio(qreal ratio);
 
-    // Move rules and clicks (play/moves.cpp).
+    // Card edge marks (edgemarks.cpp).
+    void ugol(int card, int state);
+    void greenugol(bool left, bool right, int card);
+    void deckugol(bool left, bool right, int card);
+    void ugolall();
+
+    // The player's input (handlers.cpp).
+    void N21Click();
     void ImageClick(QObject *Sender);
-    void checkdown(int slot);
-    void checkfree(int other, int covered);
     void PanelMainClick(QObject *Sender);
     void Image2Click();
     void menurozdClick();
     void N131Click();
     void FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
     void FormKeyUp(int Key, Qt::KeyboardModifiers Shift);
-    // The branches of a click: turning the top stock card, playing a table card, and the end
-    // step that every click but a resume runs.
-    void drawFromStock();
-    void playCard(int n);
-    void finishClick();
-
-    // Card edge marks (play/edgemarks.cpp).
-    void ugol(int card, int state);
-    void greenugol(bool left, bool right, int card);
-    void deckugol(bool left, bool right, int card);
-    void ugolall();
-
-    // Scoring (play/scoring.cpp).
-    void showscore();
-    void gambol(bool on);
-
-    // Game clock and pause (play/clock.cpp).
     void TimerGameTimer();
-    void showtime();
     void menupauseClick();
-    void gamepause();
-    void nopause();
+    void menunewgamerClick();
+    void menunilscoreClick();
 
-    // Settings store (settings/settingsstore.cpp).
+    // Settings store (settingsstore.cpp).
     void readwriteini(int mode);
     void uninstall();
 
-    // Language packs (settings/languages.cpp); the window's own texts (main_form.cpp).
+    // Language packs (languages.cpp).
     platform::TextTable textTable();
     void loadmyres();
     void changelang();
     QString packString(int n) const;
 
-    // Options, player and help (settings/).
+    // Options and help (commands.cpp).
     void menuoptClick();
-    void newgamer(int mode);
-    void menunewgamerClick();
-    void menunilscoreClick();
     void N13Click();
 
-    // Winners, card backs and about box (dialogs/).
+    // Winners, card backs and about box (dialogs.cpp).
     void checkscore(int mode);
     void menuwinnClick();
     void menudeckClick();
     void N11Click();
     // The winners table loads itself early, when the first deal of a run asks for the player.
-    void preparewinners();
+    void preparewinners() override;
     // The about box shows itself as the start-up splash.
     void showsplash();
 
@@ -183,6 +151,49 @@ class TForm1 : public QMainWindow {
     void createPopup();
     void createTable();
     void fitToKnownFrame();
+    // Puts the settings read from the store in force.
+    void applySettings(const TStoredSettings &stored);
+
+    // What the model reports (tableview.cpp).
+    void cardsCreated() override;
+    void cardShown(int card, bool shown) override;
+    void cardPlaced(int card, int slot) override;
+    void cardRaised(int card) override;
+    void cardCursorChanged(int card, std::int16_t cursor) override;
+    void cardTurned(int card, bool faceup) override;
+    void cornersRounded(int card, int state) override;
+    void topCornersCleared(int card) override;
+    void allCornersRepainted() override;
+    void backChosen(int deck) override;
+    void backsShown(bool everyCard) override;
+    void stockImageShown(bool empty) override;
+    void timeTextChanged(const QString &text) override;
+    void scoreTextChanged(const QString &text) override;
+    void clockRunning(bool on) override;
+    void gameOnChanged(bool on) override;
+
+    // What the model asks (commands.cpp, dialogs.cpp).
+    bool confirm(const QString &text, const QString &caption) override;
+    QString askPlayerName() override;
+    void offerResult() override;
+
+    TWindows windows;
+
+    // Components.
+    QMenu *N1, *N12, *N4;
+    QAction *menuopt, *menudeck, *N8, *N13, *N11, *N2, *N3;
+    QAction *N21, *N17, *menurozd, *menupause, *N14, *menunewgamer, *N20, *menuwinn, *menupscore,
+        *menunilscore;
+    QAction *N131;
+    QMenu *Popup1;
+    QAction *poppause, *N15, *N9;
+    platform::TStatusBar *StatusGameBar;
+    QTimer *TimerGame;
+    platform::TPanel *PanelMain;
+    platform::TImage *ImageNew;
+    std::array<platform::TImage *, cardCount + 1> cards{}; // 1..52, created by the first deal
+    std::array<const QImage *, cardCount + 1> faces{};
+    const QImage *back = nullptr;
 
     std::optional<QRect> pendingOuterRect;
 };

@@ -1,16 +1,14 @@
-#include "table/main_form.h"
+#include "window/main_form.h"
 
+#include "dialogs/failurebox.h"
 #include "platform/application.h"
 #include "platform/bevel.h"
 #include "platform/fonts.h"
-#include "platform/messages.h"
 #include "platform/panel.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
 #include "platform/statusbar.h"
-#include "platform/store.h"
 #include "table/Formbank.h"
-#include "table/failures.h"
 #include "table/layout.h"
 #include "table/packtexts.h"
 #include "table/placement.h"
@@ -50,14 +48,14 @@ QMenu *addMenu(QMenuBar *bar, const QString &name, const QString &title) {
 
 } // namespace
 
-TForm1::TForm1(platform::TApplication &application) : Application(application) {
+TForm1::TForm1(platform::TApplication &application)
+    : gamemodel(*this, *this), game(gamemodel.state()), Application(application) {
     setObjectName(u"Form1"_s);
     resize(defaultWindowWidth, defaultWindowHeight);
     createMenus();
     createPopup();
     createTable();
     qApp->installEventFilter(this);
-    FormCreate();
 }
 
 TForm1::~TForm1() = default;
@@ -223,17 +221,6 @@ QSize TForm1::clientSize() const {
     return {centralWidget()->width(), centralWidget()->height() + status};
 }
 
-void TForm1::FormCreate() {
-    game.gamer = u"none"_s;
-    game.gamerasked = false;
-    game.cardscreated = false;
-    game.iniloaded = false;
-    game.gameon = false;
-    game.uninstalled = false;
-    game.msgtext.reserve(250);
-    game.msgcaption.reserve(250);
-}
-
 void TForm1::FormShow() {
     picturesForRatio(devicePixelRatioF());
     if (!game.iniloaded)
@@ -263,8 +250,7 @@ void TForm1::FormClose() {
         failed = true;
     }
     if (failed)
-        platform::messageBox(failures::saveText, failures::caption, platform::MsgButtons::Ok,
-                             platform::MsgIcon::Stop, platform::MsgResult::Ok);
+        showSaveFailure();
 }
 
 void TForm1::N3Click() {

@@ -1,4 +1,4 @@
-#include "settings/windowfit.h"
+#include "records/windowfit.h"
 
 #include "table/layout.h"
 

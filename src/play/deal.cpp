@@ -1,21 +1,12 @@
-#include "table/main_form.h"
+#include "play/game.h"
 #include "table/packtexts.h"
 #include "table/shuffle.h"
 
-#include "platform/messages.h"
-#include "platform/picture.h"
-#include "platform/screen.h"
-#include "platform/statusbar.h"
-
-#include <QTimer>
+#include "platform/timeofday.h"
 
 using namespace Qt::StringLiterals;
 
-void TForm1::N21Click() {
-    newgame(0);
-}
-
-bool TForm1::confirmNewGame(int mode) {
+bool TGame::confirmNewGame(int mode) {
     if (!game.gameon || !game.ShowDialog || mode != 0 || !game.gamerasked || game.stockcount == 0)
         return true;
     const int penalty = game.stockcount * drawCost;
@@ -23,37 +14,36 @@ bool TForm1::confirmNewGame(int mode) {
                    packString(packtext::penaltyStart) + QString::number(penalty) +
                    packString(packtext::penaltyEnd);
     game.msgcaption = packString(packtext::newGameCaption);
-    const platform::MsgResult answer =
-        platform::messageBox(game.msgtext, game.msgcaption, platform::MsgButtons::YesNo,
-                             platform::MsgIcon::Question, platform::MsgResult::Yes);
-    if (answer != platform::MsgResult::Yes)
+    if (!questions.confirm(game.msgtext, game.msgcaption))
         return false;
     game.points -= penalty;
     showscore();
     return true;
 }
 
-void TForm1::newgame(int mode) {
+void TGame::newgame(int mode) {
     if (!confirmNewGame(mode))
         return;
     game.chain = 1;
     if (!game.gamerasked) {
         newgamer(0);
         game.gamerasked = true;
-        preparewinners();
+        questions.preparewinners();
     }
     razmetka();
-    createcard();
+    if (!game.cardscreated) {
+        view.cardsCreated();
+        game.cardscreated = true;
+    }
     randomsort();
     razdacha();
-    ugolall();
-    if (game.backpicture)
-        ImageNew->setPicture(*game.backpicture);
+    view.allCornersRepainted();
+    view.stockImageShown(false);
     if (game.Score == scoreStandard)
-        StatusGameBar->setPanelText(0, {});
+        view.timeTextChanged({});
     game.topsdone = 0;
-    if (!TimerGame->isActive())
-        TimerGame->start();
+    if (!clockruns)
+        runClock(true);
     showtime();
     if (!game.SaveScore) {
         game.points = 0;
@@ -64,7 +54,7 @@ void TForm1::newgame(int mode) {
     gambol(true);
 }
 
-void TForm1::randomsort() {
+void TGame::randomsort() {
     const DealNumbers numbers = dealFromTime(platform::timeOfDay());
     for (int i = 1; i <= cardCount; ++i) {
         TCardRec &card = game.cardrec[i];
@@ -74,31 +64,64 @@ void TForm1::randomsort() {
     }
 }
 
-void TForm1::razdacha() {
+void TGame::razdacha() {
     for (int n = 1; n <= cardCount; ++n)
-        cardimage[n]->show();
+        view.cardShown(n, true);
     for (int n = 1; n <= tableCardCount; ++n) {
-        postanowka(n, n);
+        view.cardPlaced(n, n);
         game.cardrec[n].state = stateCovered;
-        ugol(n, stateCovered);
-        cardimage[n]->setCursorNumber(0);
+        view.cornersRounded(n, stateCovered);
+        view.cardCursorChanged(n, 0);
         game.cardrec[n].faceup = false;
     }
     for (int n = firstBottomSlot; n <= tableCardCount; ++n) {
         game.cardrec[n].state = stateFree;
-        ugol(n, stateFree);
-        cardimage[n]->setCursorNumber(game.cardcursor);
+        view.cornersRounded(n, stateFree);
+        view.cardCursorChanged(n, game.cardcursor);
         game.cardrec[n].faceup = true;
     }
     game.stockcount = stockSize;
     for (int n = tableCardCount + 1; n <= cardCount; ++n) {
-        postanowka(n, stockSlot);
-        cardimage[n]->setCursorNumber(game.cardcursor);
+        view.cardPlaced(n, stockSlot);
+        view.cardCursorChanged(n, game.cardcursor);
         game.cardrec[n].state = stateStock;
         game.cardrec[n].faceup = false;
     }
     for (int n = 1; n <= cardCount; ++n)
-        cardimage[n]->raise();
-    loadalldeck();
+        view.cardRaised(n);
+    view.backsShown(false);
     loadallimage();
+}
+
+void TGame::newgamer(int mode) {
+    if (game.ShowDialog && game.gamerasked) {
+        game.msgtext = packString(packtext::newGameQuestion);
+        game.msgcaption = packString(packtext::newGameCaption);
+        if (!questions.confirm(game.msgtext, game.msgcaption))
+            return;
+    }
+    runClock(false);
+    if (mode == 1)
+        questions.offerResult();
+    game.gametime = 0;
+    showtime();
+    game.points = 0;
+    showscore();
+    game.gamer = questions.askPlayerName();
+    // Before the first deal the caller deals itself, or nothing is dealt until the player asks.
+    if (game.gamerasked)
+        newgame(-1);
+}
+
+void TGame::resetscore() {
+    if (game.ShowDialog) {
+        game.msgtext = packString(packtext::resetScoreQuestion);
+        game.msgcaption = packString(packtext::resetScoreCaption);
+        if (!questions.confirm(game.msgtext, game.msgcaption))
+            return;
+    }
+    game.points = 0;
+    // A deal that no longer counts is given up without a question and without the penalty.
+    gambol(false);
+    newgame(0);
 }

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "play/gameview.h"
+#include "table/gamestate.h"
+
+// The game: the one game state and every rule step on it, under their given names. It draws
+// nothing; it tells its view what changed and asks its questions through the windows.
+class TGame {
+  public:
+    TGame(TGameView &view, TGameQuestions &questions);
+    TGame(const TGame &) = delete;
+    TGame &operator=(const TGame &) = delete;
+
+    const TGameState &state() const { return game; }
+    // The settings are the windows' to change, between rule steps.
+    TSettings &settings() { return game; }
+    bool clockRunning() const { return clockruns; }
+    // Sets a position up as it stands, for tests and tools that start from one; the view is not
+    // told, and the next deal or move draws from there.
+    void restore(const TGameState &position) { game = position; }
+
+    // Shuffle and deal. Mode 0 asks whether to give up a running deal (when questions are
+    // asked), 1 follows the third peak top, -1 follows a change of player.
+    void newgame(int mode);
+    void randomsort();
+    void razdacha();
+    void razmetka();
+
+    // A click on card control n (0: the table itself), on the bare table, on the stock image.
+    void ImageClick(int n);
+    void PanelMainClick();
+    void Image2Click();
+    void drawFromStock();
+    void playCard(int n);
+    void finishClick();
+    void checkdown(int slot);
+    void checkfree(int other, int covered);
+    // The test switch: while on, any free card fits on the waste.
+    void setalwaysright(bool on);
+
+    // Score, clock and pause.
+    void showscore();
+    void gambol(bool on);
+    void TimerGameTimer();
+    void showtime();
+    void gamepause();
+    void nopause();
+
+    // A new player (mode 1 offers the leaving player's result first) and the score reset.
+    void newgamer(int mode);
+    void resetscore();
+
+    // Text n of the language pack in force.
+    QString packString(int n) const;
+
+  private:
+    // The question about giving up the running deal; false when the player keeps it.
+    bool confirmNewGame(int mode);
+    void loadallimage();
+    void runClock(bool on);
+
+    TGameView &view;
+    TGameQuestions &questions;
+    TGameState game;
+    bool clockruns = false;
+};

@@ -1,0 +1,48 @@
+#include "platform/application.h"
+#include "platform/help.h"
+#include "platform/messages.h"
+#include "platform/picture.h"
+#include "settings/enterfrm.h"
+#include "settings/frmopt.h"
+#include "window/main_form.h"
+
+void TForm1::menuoptClick() {
+    TFormOptions &options = *windows.FormOptions;
+    options.setopt(outerRect(), game.Cursor, game.NewCards, game.ShowPopUp, game.ShowDialog);
+    if (options.ischang()) {
+        TSettings &settings = gamemodel.settings();
+        bool removal = false;
+        options.getopt(settings.Cursor, removal, settings.NewCards, settings.ShowPopUp,
+                       settings.ShowDialog);
+        // Whatever the answer to the removal question, the settings are applied.
+        if (removal)
+            uninstall();
+        setpopup();
+        settings.cardcursor = settings.Cursor ? handCursor : 0;
+        if (game.cardscreated)
+            for (int n = 1; n <= cardCount; ++n)
+                if (!game.Cursor)
+                    cards[n]->setCursorNumber(0);
+                else if (game.cardrec[n].state != stateCovered)
+                    cards[n]->setCursorNumber(game.cardcursor);
+    }
+    if (options.newlang())
+        changelang();
+}
+
+void TForm1::N13Click() {
+    platform::helpContents(Application.HelpFile);
+}
+
+bool TForm1::confirm(const QString &text, const QString &caption) {
+    return platform::messageBox(text, caption, platform::MsgButtons::YesNo,
+                                platform::MsgIcon::Question,
+                                platform::MsgResult::Yes) == platform::MsgResult::Yes;
+}
+
+QString TForm1::askPlayerName() {
+    windows.FormEnter->frmshow(outerRect());
+    QString name;
+    windows.FormEnter->getentername(name);
+    return name;
+}

@@ -1,0 +1,66 @@
+#include "dialogs/About01.h"
+#include "dialogs/Smena.h"
+#include "dialogs/failurebox.h"
+#include "dialogs/frmvict.h"
+#include "dialogs/tuts_win.h"
+#include "platform/store.h"
+#include "window/main_form.h"
+
+void TForm1::checkscore(int mode) {
+    TFormwin &table = *windows.Formwin;
+    table.loadtable();
+    if (!qualifies(table.table(), game.points))
+        return;
+    if (mode != 1) {
+        // At exit the main window reports a store that cannot be written, once for all.
+        table.newwinner(game.points, game.gamer);
+        return;
+    }
+    try {
+        table.newwinner(game.points, game.gamer);
+    } catch (const platform::StoreError &) {
+        showSaveFailure();
+        return;
+    }
+    windows.FormVict->pokaz(game.Language, 1, outerRect());
+    menuwinnClick();
+}
+
+void TForm1::offerResult() {
+    checkscore(1);
+}
+
+void TForm1::menuwinnClick() {
+    windows.Formwin->showpage(game.Language, outerRect());
+}
+
+void TForm1::preparewinners() {
+    windows.Formwin->firstcreate();
+}
+
+void TForm1::menudeckClick() {
+    windows.Formsmena->firstrub(outerRect(), game.Deck);
+    int chosen = 0;
+    windows.Formsmena->whatrub(chosen);
+    if (chosen == -1)
+        return;
+    gamemodel.settings().Deck = chosen;
+    loaddeckimage(game.Deck);
+    // Before the first deal there are no cards to repaint; the next deal shows the new back.
+    if (!game.cardscreated)
+        return;
+    try {
+        loadalldeck();
+    } catch (const std::exception &) {
+        // The back is chosen all the same; the cards show it from the next deal on.
+    }
+    ugolall();
+}
+
+void TForm1::showsplash() {
+    windows.aboutform->firstshow(game.Language);
+}
+
+void TForm1::N11Click() {
+    windows.aboutform->aboutshow(game.Language, outerRect());
+}

@@ -1,0 +1,65 @@
+#include "window/main_form.h"
+
+#include "platform/picture.h"
+
+#include <QAction>
+
+namespace {
+
+// The card controls carry their number as tag; the table and the window count as tag 0.
+int tagOf(QObject *sender) {
+    const auto *image = qobject_cast<platform::TImage *>(sender);
+    return image ? image->tag() : 0;
+}
+
+} // namespace
+
+void TForm1::N21Click() {
+    gamemodel.newgame(0);
+}
+
+void TForm1::ImageClick(QObject *Sender) {
+    gamemodel.ImageClick(tagOf(Sender));
+}
+
+void TForm1::PanelMainClick(QObject *) {
+    gamemodel.PanelMainClick();
+}
+
+void TForm1::Image2Click() {
+    gamemodel.Image2Click();
+}
+
+// The item stays hidden and disabled: there is no way back into the stock.
+void TForm1::menurozdClick() {}
+
+void TForm1::N131Click() {
+    // The item is a checkable action: it has already toggled its mark when this runs.
+    gamemodel.setalwaysright(N131->isChecked());
+}
+
+void TForm1::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
+    const Qt::KeyboardModifiers all = Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier;
+    if (Shift == all && Key == Qt::Key_S)
+        gamemodel.setalwaysright(true);
+}
+
+void TForm1::FormKeyUp(int, Qt::KeyboardModifiers) {
+    gamemodel.setalwaysright(false);
+}
+
+void TForm1::TimerGameTimer() {
+    gamemodel.TimerGameTimer();
+}
+
+void TForm1::menupauseClick() {
+    gamemodel.gamepause();
+}
+
+void TForm1::menunewgamerClick() {
+    gamemodel.newgamer(1);
+}
+
+void TForm1::menunilscoreClick() {
+    gamemodel.resetscore();
+}

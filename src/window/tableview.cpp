@@ -1,0 +1,95 @@
+#include "table/Formbank.h"
+#include "window/main_form.h"
+
+#include "platform/picture.h"
+#include "platform/statusbar.h"
+
+#include <QAction>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int clockPanel = 0;
+constexpr int scorePanel = 2;
+
+} // namespace
+
+void TForm1::cardsCreated() {
+    createcard();
+}
+
+void TForm1::cardShown(int card, bool shown) {
+    cards[card]->setVisible(shown);
+}
+
+void TForm1::cardPlaced(int card, int slot) {
+    postanowka(card, slot);
+}
+
+void TForm1::cardRaised(int card) {
+    cards[card]->raise();
+}
+
+void TForm1::cardCursorChanged(int card, std::int16_t cursor) {
+    cards[card]->setCursorNumber(cursor);
+}
+
+void TForm1::cardTurned(int card, bool) {
+    loadfrontimage(card);
+}
+
+void TForm1::cornersRounded(int card, int state) {
+    ugol(card, state);
+}
+
+void TForm1::topCornersCleared(int card) {
+    greenugol(true, true, card);
+}
+
+void TForm1::allCornersRepainted() {
+    ugolall();
+}
+
+void TForm1::backChosen(int deck) {
+    loaddeckimage(deck);
+}
+
+void TForm1::backsShown(bool everyCard) {
+    if (!everyCard) {
+        loadalldeck();
+        return;
+    }
+    if (back)
+        for (int n = 1; n <= cardCount; ++n)
+            cards[n]->setPicture(*back);
+}
+
+void TForm1::stockImageShown(bool empty) {
+    const QImage *shown = empty ? windows.BankForm->picture(u"impusto"_s) : back;
+    if (shown)
+        ImageNew->setPicture(*shown);
+}
+
+void TForm1::timeTextChanged(const QString &text) {
+    StatusGameBar->setPanelText(clockPanel, text);
+}
+
+void TForm1::scoreTextChanged(const QString &text) {
+    StatusGameBar->setPanelText(scorePanel, text);
+}
+
+void TForm1::clockRunning(bool on) {
+    if (on)
+        TimerGame->start();
+    else
+        TimerGame->stop();
+}
+
+void TForm1::gameOnChanged(bool on) {
+    menupause->setEnabled(on);
+    poppause->setEnabled(on);
+    menupscore->setVisible(on);
+    menunilscore->setVisible(on);
+}
