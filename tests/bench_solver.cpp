@@ -96,19 +96,38 @@ template <typename Search> double timed(Search &&search) {
     return timer.nsecsElapsed() / 1e6;
 }
 
-void measure(const std::vector<Position> &positions, const char *label) {
-    Timings best, clearing;
+Timings timeBest(const std::vector<Position> &positions, Solver *warm = nullptr) {
+    Timings timings;
     for (const Position &position : positions) {
         BestLine line;
-        const double ms = timed([&] { line = bestLine(position); });
-        best.add(ms, line.clears, line.proven, line.nodes);
-        Clearing clear;
-        const double clearMs = timed([&] { clear = clearingLine(position); });
-        clearing.add(clearMs, clear.clearable, clear.proven, clear.nodes);
+        const double ms =
+            timed([&] { line = warm ? warm->bestLine(position) : bestLine(position); });
+        timings.add(ms, line.clears, line.proven, line.nodes);
     }
-    std::printf("%s\n", label);
-    best.print("  best line (best line clears)");
-    clearing.print("  can the peaks be cleared");
+    return timings;
+}
+
+Timings timeClearing(const std::vector<Position> &positions) {
+    Timings timings;
+    for (const Position &position : positions) {
+        Clearing clear;
+        const double ms = timed([&] { clear = clearingLine(position); });
+        timings.add(ms, clear.clearable, clear.proven, clear.nodes);
+    }
+    return timings;
+}
+
+// A hint in a deal whose first position was solved when it was dealt.
+Timings timeHints(const std::vector<Position> &first, const std::vector<Position> &middle) {
+    Timings timings;
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        Solver solver;
+        solver.bestLine(first[i]);
+        BestLine line;
+        const double ms = timed([&] { line = solver.bestLine(middle[i]); });
+        timings.add(ms, line.clears, line.proven, line.nodes);
+    }
+    return timings;
 }
 
 } // namespace
@@ -122,8 +141,13 @@ int main(int argc, char **argv) {
         first.push_back(Position::ofDeal(dealFromTime(timeOfDeal(i, deals))));
         middle.push_back(midDeal(first.back(), random));
     }
-    measure(first, "clock-seeded deals from their first position");
-    measure(middle, "the same deals in mid-deal, after 1 to 40 moves of a simple player");
+    std::printf("clock-seeded deals from their first position\n");
+    timeBest(first).print("  best line (share: line clears)");
+    timeClearing(first).print("  can the peaks be cleared");
+    std::printf("the same deals in mid-deal, after 1 to 40 moves of a simple player\n");
+    timeBest(middle).print("  best line (share: line clears)");
+    timeClearing(middle).print("  can the peaks be cleared");
+    timeHints(first, middle).print("  best line, deal solved when dealt");
     printLoad("at the end");
     return 0;
 }

@@ -1,8 +1,10 @@
 #include "play/solver.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
-#include <memory>
+#include <optional>
+#include <vector>
 
 namespace solver {
 
@@ -10,77 +12,81 @@ namespace {
 
 // What a position's future depends on besides the deal: the slots gone, the stock, the top card
 // and the chain. The chain must be part of it, as the same cards and top reached after more or
-// fewer plays since the last draw earn different points from the plays to come.
+// fewer plays since the last draw earn different points from the plays to come. 44 bits, never 0
+// since the chain is at least 1.
 std::uint64_t keyOf(const Position &position) {
     return std::uint64_t{position.gone} | std::uint64_t(position.stockcount) << 28 |
            std::uint64_t(position.topcard) << 33 | std::uint64_t(position.chain) << 39;
 }
 
-// Clearing does not depend on the chain, so its positions are told apart without it.
+// Whether the peaks can be cleared does not depend on the chain.
 std::uint64_t keyWithoutChain(const Position &position) {
-    return std::uint64_t{position.gone} | std::uint64_t(position.stockcount) << 28 |
-           std::uint64_t(position.topcard) << 33;
+    return keyOf(position) & ((std::uint64_t{1} << 39) - 1);
 }
 
-// An open-addressing table of solved positions: the value and the best move of each. Keys are
-// never 0, since a position with an empty stock is over and never stored.
+// An open-addressing table of positions, each with a value and a move packed beside its key in
+// one word: a million positions take 16 MB at most.
 class Memo {
   public:
-    struct Entry {
-        std::uint64_t key = 0;
-        std::int16_t value = 0;
-        std::int8_t move = 0;
+    struct Found {
+        int value;
+        Move move;
     };
 
-    Memo() : entries(std::make_unique<Entry[]>(capacity)) {}
+    Memo() : words(capacity) {}
 
-    const Entry *find(std::uint64_t key) const {
+    std::optional<Found> find(std::uint64_t key) const {
         for (std::size_t i = indexOf(key);; i = (i + 1) & (capacity - 1)) {
-            if (entries[i].key == key)
-                return &entries[i];
-            if (entries[i].key == 0)
-                return nullptr;
+            const std::uint64_t word = words[i];
+            if (word == 0)
+                return std::nullopt;
+            if ((word & keyMask) == key)
+                return Found{int((word >> 44) & 0x3ff) - valueOffset, Move{int(word >> 54)}};
         }
     }
 
     void insert(std::uint64_t key, int value, Move move) {
         if (2 * (count + 1) > capacity)
             grow();
-        place(Entry{key, static_cast<std::int16_t>(value), static_cast<std::int8_t>(move.slot)});
+        place(key | std::uint64_t(value + valueOffset) << 44 | std::uint64_t(move.slot) << 54);
         ++count;
     }
 
   private:
+    // Values lie between -120 (every stock card drawn for nothing) and 466 (every table card in
+    // one run, with all three bonuses).
+    static constexpr int valueOffset = 128;
+    static constexpr std::uint64_t keyMask = (std::uint64_t{1} << 44) - 1;
+
     std::size_t indexOf(std::uint64_t key) const {
         return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift);
     }
 
-    void place(const Entry &entry) {
-        std::size_t i = indexOf(entry.key);
-        while (entries[i].key != 0)
+    void place(std::uint64_t word) {
+        std::size_t i = indexOf(word & keyMask);
+        while (words[i] != 0)
             i = (i + 1) & (capacity - 1);
-        entries[i] = entry;
+        words[i] = word;
     }
 
     void grow() {
-        auto old = std::move(entries);
-        const std::size_t oldCapacity = capacity;
+        std::vector<std::uint64_t> old(capacity * 2);
+        old.swap(words);
         capacity *= 2;
         --shift;
-        entries = std::make_unique<Entry[]>(capacity);
-        for (std::size_t i = 0; i < oldCapacity; ++i)
-            if (old[i].key != 0)
-                place(old[i]);
+        for (const std::uint64_t word : old)
+            if (word != 0)
+                place(word);
     }
 
-    std::size_t capacity = std::size_t{1} << 14;
-    int shift = 64 - 14;
+    std::size_t capacity = std::size_t{1} << 12;
+    int shift = 64 - 12;
     std::size_t count = 0;
-    std::unique_ptr<Entry[]> entries;
+    std::vector<std::uint64_t> words;
 };
 
 // Counts expanded positions and tells when the budget is spent; the clock and the cancel flag
-// are looked at every 1024 positions only, as reading them costs more than a position.
+// are read every 1024 positions only, as reading them costs more than a position.
 class Meter {
   public:
     explicit Meter(const Budget &budget)
@@ -104,51 +110,76 @@ class Meter {
     std::chrono::steady_clock::time_point deadline;
 };
 
+// The table slots as bit masks: which cards each slot covers, and, for the ranks of one deal,
+// which slots hold a neighbour of each rank.
+class SlotMasks {
+  public:
+    explicit SlotMasks(const Position &position) {
+        for (int slot = 1; slot <= tableCardCount; ++slot) {
+            for (int rank = 1; rank <= 13; ++rank)
+                if (ranksAdjacent(position.rank[slot], rank))
+                    neighbours[rank] |= slotBit(slot);
+            for (const auto &covered : coveredBy(slot))
+                if (covered)
+                    uncovers[slot] |= slotBit(covered->covered);
+        }
+    }
+
+    std::uint32_t freeSlots(std::uint32_t gone) const {
+        std::uint32_t free = 0;
+        for (int slot = 1; slot <= tableCardCount; ++slot)
+            if ((gone & coverMaskOf(slot)) == coverMaskOf(slot))
+                free |= slotBit(slot);
+        return free & ~gone;
+    }
+
+    // The free slots once `slot` has gone too: it leaves, and the cards it covered may turn up.
+    std::uint32_t freeAfter(std::uint32_t free, std::uint32_t gone, int slot) const {
+        gone |= slotBit(slot);
+        free &= ~slotBit(slot);
+        for (std::uint32_t rest = uncovers[slot]; rest; rest &= rest - 1) {
+            const int covered = std::countr_zero(rest) + 1;
+            if ((gone & coverMaskOf(covered)) == coverMaskOf(covered))
+                free |= slotBit(covered);
+        }
+        return free;
+    }
+
+    std::array<std::uint32_t, 14> neighbours{}; // by rank
+    std::array<std::uint32_t, tableCardCount + 1> uncovers{};
+};
+
 // At most 28 plays and a draw.
 struct Moves {
     std::array<Move, tableCardCount + 1> list;
     int count = 0;
 
-    void add(Move move) { list[count++] = move; }
     const Move *begin() const { return list.data(); }
     const Move *end() const { return list.data() + count; }
 };
 
-// The table cards that can be played now.
-Moves playsOf(const Position &position) {
+// The plays first, those that more free cards could follow at once before the others, so that
+// the first lines found are good ones; then the draw.
+Moves orderedMoves(const Position &position, const SlotMasks &masks) {
     Moves moves;
-    if (position.over() || position.stockcount == stockSize)
-        return moves;
-    const int top = position.rank[position.topcard];
-    for (int slot = 1; slot <= tableCardCount; ++slot)
-        if (position.isFree(slot) && ranksAdjacent(position.rank[slot], top))
-            moves.add(Move::play(slot));
-    return moves;
-}
-
-// How many free cards could follow a play at once: a play that keeps the chain going is tried
-// first, so that the first lines found are good ones.
-int followersOf(Position position, Move move) {
-    position.apply(move);
-    int followers = 0;
-    for (int slot = 1; slot <= tableCardCount; ++slot)
-        if (position.isFree(slot) && ranksAdjacent(position.rank[slot], position.rank[move.slot]))
-            ++followers;
-    return followers;
-}
-
-// The plays, those with the most followers first, then the draw.
-Moves orderedMoves(const Position &position) {
-    Moves moves = playsOf(position);
     std::array<int, tableCardCount + 1> followers{};
-    for (int i = 0; i < moves.count; ++i)
-        followers[i] = followersOf(position, moves.list[i]);
-    for (int i = 1; i < moves.count; ++i)
-        for (int j = i; j > 0 && followers[j] > followers[j - 1]; --j) {
-            std::swap(followers[j], followers[j - 1]);
-            std::swap(moves.list[j], moves.list[j - 1]);
+    if (position.stockcount != stockSize) {
+        const std::uint32_t free = masks.freeSlots(position.gone);
+        for (std::uint32_t plays = free & masks.neighbours[position.rank[position.topcard]]; plays;
+             plays &= plays - 1) {
+            const int slot = std::countr_zero(plays) + 1;
+            const std::uint32_t next = masks.freeAfter(free, position.gone, slot);
+            int i = moves.count++;
+            const int count = std::popcount(next & masks.neighbours[position.rank[slot]]);
+            for (; i > 0 && followers[i - 1] < count; --i) {
+                followers[i] = followers[i - 1];
+                moves.list[i] = moves.list[i - 1];
+            }
+            followers[i] = count;
+            moves.list[i] = Move::play(slot);
         }
-    moves.add(Move::draw());
+    }
+    moves.list[moves.count++] = Move::draw();
     return moves;
 }
 
@@ -170,27 +201,40 @@ struct Undo {
 
 constexpr int noLine = INT_MIN / 2;
 
-// Depth-first search over the moves with every solved position remembered. A position's value is
-// the most its moves can earn until the deal ends, each move's points plus the value of the
-// position it leads to, so the value of a finished search is exact. When the budget runs out,
-// every position on the path keeps the best of what it finished, which a real line earns; the
-// path of those choices is the best line found so far.
-class BestSearch {
-  public:
-    BestSearch(const Position &root, const Budget &budget) : position(root), meter(budget) {}
+bool sameRanks(const Position &a, const Position &b) {
+    return a.rank == b.rank;
+}
 
-    BestLine run() {
-        const Position root = position;
+} // namespace
+
+// Depth-first search over the moves with every finished position remembered. A position's value
+// is the most its moves can earn until the deal ends: each move's points plus the value of the
+// position it leads to, and 0 once the deal is over. Nothing is cut off on a guess, so every
+// remembered value is exact, and stays true for any later question about the same deal.
+//
+// When the budget runs out, every position on the path keeps the best of the lines it finished,
+// which a real line earns; the path of those choices is the best line found so far.
+struct Solver::Known {
+    explicit Known(const Position &deal) : deal(deal), masks(deal) {}
+
+    BestLine solve(const Position &root, const Budget &budget) {
+        position = root;
+        meter = Meter(budget);
+        stopped = false;
+        foundLine = false;
+        unfinished.clear();
         BestLine result;
         result.score = valueOf(0);
         result.proven = !stopped;
         result.line = stopped ? partialLine(root) : lineFrom(root);
-        result.clears = (replay(root, result.line).gone & peakTopSlots) == peakTopSlots;
+        Position end = root;
+        for (const Move move : result.line)
+            end.apply(move);
+        result.clears = (end.gone & peakTopSlots) == peakTopSlots;
         result.nodes = meter.nodes;
         return result;
     }
 
-  private:
     struct Choice {
         Move move;
         bool intoUnfinished = false;
@@ -198,19 +242,20 @@ class BestSearch {
 
     int valueOf(int depth) {
         const std::uint64_t key = keyOf(position);
-        if (const Memo::Entry *entry = memo.find(key))
-            return entry->value;
+        if (const auto known = memo.find(key))
+            return known->value;
         if (meter.spent() && foundLine)
             stopped = true;
         if (stopped)
             return noLine;
         int best = noLine;
         Choice choice;
-        for (const Move move : orderedMoves(position)) {
+        for (const Move move : orderedMoves(position, masks)) {
             const Undo undo(position);
             const int points = position.apply(move);
-            const int rest = position.over() ? 0 : valueOf(depth + 1);
-            foundLine = foundLine || position.over();
+            const bool over = position.over();
+            const int rest = over ? 0 : valueOf(depth + 1);
+            foundLine = foundLine || over;
             undo.restore(position);
             if (rest != noLine && points + rest > best) {
                 best = points + rest;
@@ -232,7 +277,7 @@ class BestSearch {
     Line lineFrom(Position at) const {
         Line line;
         while (!at.over()) {
-            const Move move{memo.find(keyOf(at))->move};
+            const Move move = memo.find(keyOf(at))->move;
             line.push_back(move);
             at.apply(move);
         }
@@ -241,8 +286,7 @@ class BestSearch {
 
     Line partialLine(Position at) const {
         Line line;
-        for (std::size_t depth = 0; depth < unfinished.size(); ++depth) {
-            const Choice &choice = unfinished[depth];
+        for (const Choice &choice : unfinished) {
             line.push_back(choice.move);
             at.apply(choice.move);
             if (!choice.intoUnfinished)
@@ -253,25 +297,42 @@ class BestSearch {
         return line;
     }
 
-    static Position replay(Position at, const Line &line) {
-        for (const Move move : line)
-            at.apply(move);
-        return at;
-    }
-
-    Position position;
-    Meter meter;
+    const Position deal;
+    const SlotMasks masks;
     Memo memo;
+    Position position;
+    Meter meter{Budget{}};
     bool stopped = false;
     bool foundLine = false;
     std::vector<Choice> unfinished; // by depth, the choices on the path the budget cut
 };
 
+Solver::Solver() = default;
+Solver::~Solver() = default;
+
+BestLine Solver::bestLine(const Position &position, const Budget &budget) {
+    if (!position.isSound())
+        return {};
+    if (position.over())
+        return BestLine{{}, 0, false, true, 0};
+    if (!known || !sameRanks(known->deal, position))
+        known = std::make_unique<Known>(position);
+    return known->solve(position, budget);
+}
+
+BestLine bestLine(const Position &position, const Budget &budget) {
+    Solver solver;
+    return solver.bestLine(position, budget);
+}
+
+namespace {
+
 // Depth-first search for any line that plays the third peak top, remembering the positions from
 // which none does.
 class ClearSearch {
   public:
-    ClearSearch(const Position &root, const Budget &budget) : position(root), meter(budget) {}
+    ClearSearch(const Position &root, const Budget &budget)
+        : position(root), masks(root), meter(budget) {}
 
     Clearing run() {
         Clearing result;
@@ -297,7 +358,7 @@ class ClearSearch {
             stopped = true;
         if (stopped)
             return false;
-        for (const Move move : orderedMoves(position)) {
+        for (const Move move : orderedMoves(position, masks)) {
             const Undo undo(position);
             position.apply(move);
             const bool found = clears();
@@ -314,6 +375,7 @@ class ClearSearch {
     }
 
     Position position;
+    const SlotMasks masks;
     Meter meter;
     Memo dead;
     bool stopped = false;
@@ -321,14 +383,6 @@ class ClearSearch {
 };
 
 } // namespace
-
-BestLine bestLine(const Position &position, const Budget &budget) {
-    if (!position.isSound())
-        return {};
-    if (position.over())
-        return BestLine{{}, 0, false, true, 0};
-    return BestSearch(position, budget).run();
-}
 
 Clearing clearingLine(const Position &position, const Budget &budget) {
     if (!position.isSound())

@@ -5,21 +5,20 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 
 // The best line of a deal: from any position, the moves that earn the most points until the
 // deal ends, and whether the three peaks can be cleared at all. The clock is left out; so is
 // giving up, since its penalty equals drawing the rest of the stock and playing nothing.
 //
-// Both searches are plain functions of a position, free of any window, so a caller may run them
-// on a worker thread. A budget bounds them; when it runs out they report what they found so far.
+// The searches are free of any window, so a caller may run them on a worker thread. A budget
+// bounds them; when it runs out they report what they found so far.
 namespace solver {
 
 struct Budget {
-    std::int64_t maxNodes = 0;              // positions expanded; 0 sets no limit
-    std::chrono::milliseconds timeLimit{0}; // wall time; 0 sets no limit
+    std::int64_t maxNodes = 0;                 // positions expanded; 0 sets no limit
+    std::chrono::milliseconds timeLimit{0};    // wall time; 0 sets no limit
     const std::atomic<bool> *cancel = nullptr; // set by another thread to stop the search
-
-    bool unlimited() const { return maxNodes == 0 && timeLimit.count() == 0 && !cancel; }
 };
 
 struct BestLine {
@@ -30,9 +29,30 @@ struct BestLine {
     std::int64_t nodes = 0;
 };
 
-// The line with the highest score. Exact when `proven`; otherwise the best line found before the
-// budget ran out (never empty while the deal is running). An unsound position gets no line and
-// is never proven.
+// Solves the positions of one deal and keeps what it solved, so that later positions of the
+// same deal cost little or nothing: after one finished search from a deal's first position,
+// every position the deal can reach is known. A search that the budget cut short keeps its
+// finished part too, so asking again goes on where it stopped.
+//
+// One thread at a time may use a solver; a position of another deal makes it start afresh.
+class Solver {
+  public:
+    Solver();
+    ~Solver();
+    Solver(const Solver &) = delete;
+    Solver &operator=(const Solver &) = delete;
+
+    // The line with the highest score. Exact when `proven`; otherwise the best line found before
+    // the budget ran out, which is never empty while the deal is running. An unsound position
+    // gets no line and is never proven.
+    BestLine bestLine(const Position &position, const Budget &budget = {});
+
+  private:
+    struct Known;
+    std::unique_ptr<Known> known;
+};
+
+// The same, for a single question.
 BestLine bestLine(const Position &position, const Budget &budget = {});
 
 struct Clearing {
@@ -42,8 +62,8 @@ struct Clearing {
     std::int64_t nodes = 0;
 };
 
-// Whether some line plays all three peak tops, whatever it scores: a smaller search than the
-// best line's, since the chain does not matter to it.
+// Whether some line plays all three peak tops, whatever it scores: a quicker question than the
+// best line, since the chain does not matter to it and the search stops at the first such line.
 Clearing clearingLine(const Position &position, const Budget &budget = {});
 
 } // namespace solver
