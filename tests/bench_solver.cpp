@@ -96,12 +96,11 @@ template <typename Search> double timed(Search &&search) {
     return timer.nsecsElapsed() / 1e6;
 }
 
-Timings timeBest(const std::vector<Position> &positions, Solver *warm = nullptr) {
+Timings timeBest(const std::vector<Position> &positions) {
     Timings timings;
     for (const Position &position : positions) {
         BestLine line;
-        const double ms =
-            timed([&] { line = warm ? warm->bestLine(position) : bestLine(position); });
+        const double ms = timed([&] { line = bestLine(position); });
         timings.add(ms, line.clears, line.proven, line.nodes);
     }
     return timings;
@@ -117,37 +116,41 @@ Timings timeClearing(const std::vector<Position> &positions) {
     return timings;
 }
 
-// A hint in a deal whose first position was solved when it was dealt.
-Timings timeHints(const std::vector<Position> &first, const std::vector<Position> &middle) {
-    Timings timings;
+// The first positions, each with a solver of its own that is then asked for a hint in mid-deal,
+// as a game would solve a deal when dealing it.
+std::pair<Timings, Timings> timeDealsAndHints(const std::vector<Position> &first,
+                                              const std::vector<Position> &middle) {
+    Timings deals, hints;
     for (std::size_t i = 0; i < first.size(); ++i) {
         Solver solver;
-        solver.bestLine(first[i]);
         BestLine line;
-        const double ms = timed([&] { line = solver.bestLine(middle[i]); });
-        timings.add(ms, line.clears, line.proven, line.nodes);
+        const double dealMs = timed([&] { line = solver.bestLine(first[i]); });
+        deals.add(dealMs, line.clears, line.proven, line.nodes);
+        const double hintMs = timed([&] { line = solver.bestLine(middle[i]); });
+        hints.add(hintMs, line.clears, line.proven, line.nodes);
     }
-    return timings;
+    return {deals, hints};
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
-    const int deals = argc > 1 ? std::max(1, std::atoi(argv[1])) : defaultDeals;
+    const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : defaultDeals;
     printLoad("at the start");
     std::vector<Position> first, middle;
     std::mt19937 random(23);
-    for (int i = 0; i < deals; ++i) {
-        first.push_back(Position::ofDeal(dealFromTime(timeOfDeal(i, deals))));
+    for (int i = 0; i < count; ++i) {
+        first.push_back(Position::ofDeal(dealFromTime(timeOfDeal(i, count))));
         middle.push_back(midDeal(first.back(), random));
     }
+    auto [fromDeal, hints] = timeDealsAndHints(first, middle);
     std::printf("clock-seeded deals from their first position\n");
-    timeBest(first).print("  best line (share: line clears)");
+    fromDeal.print("  best line (share: line clears)");
     timeClearing(first).print("  can the peaks be cleared");
     std::printf("the same deals in mid-deal, after 1 to 40 moves of a simple player\n");
     timeBest(middle).print("  best line (share: line clears)");
     timeClearing(middle).print("  can the peaks be cleared");
-    timeHints(first, middle).print("  best line, deal solved when dealt");
+    hints.print("  best line, deal solved when dealt");
     printLoad("at the end");
     return 0;
 }
