@@ -300,7 +300,7 @@ void TestSolver::clearingIsFoundExactlyWhereSomeLineClears() {
 void TestSolver::nearTheEndOfRealDealsTheBestLineMatchesEveryLineTried() {
     int compared = 0;
     for (int i = 0; compared < 25; ++i) {
-        const std::optional<Play> play = afterDraws(playOf(dealFromTime(dealTime(i))), 20);
+        const std::optional<Play> play = afterDraws(playOf(dealFromTime(dealTime(i))), 17);
         if (!play)
             continue;
         ++compared;
@@ -338,8 +338,13 @@ void TestSolver::inMidDealTheBestLineBeatsASimplePlayerAndEarnsWhatItClaims() {
 void TestSolver::noTableCardGoesBeforeTheFirstDraw() {
     for (int i = 0; i < 20; ++i) {
         Position position = Position::ofDeal(dealFromTime(dealTime(200 + i)));
+        // A new deal leaves the last deal's top card in place until the first draw.
+        position.topcard = 19 + i % 10;
         for (int slot = 1; slot <= tableCardCount; ++slot)
             QVERIFY(!position.canPlay(slot));
+        const BestLine best = bestLine(position, Budget{100});
+        QVERIFY(best.line.front().isDraw());
+        QCOMPARE(replay(playOf(dealFromTime(dealTime(200 + i))), best.line).points, best.score);
         position.apply(Move::draw());
         const Play play = afterDraws(playOf(dealFromTime(dealTime(200 + i))), 1).value();
         for (int slot = 1; slot <= tableCardCount; ++slot)
