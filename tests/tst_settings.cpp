@@ -48,10 +48,8 @@ const QMap<QString, QString> defaultFormat{
     {u"NewCards"_s, u"1"_s}, {u"ShowPopUp"_s, u"1"_s}, {u"ShowDialog"_s, u"1"_s},
     {u"FrstHlp"_s, u"1"_s},  {u"Language"_s, u"2"_s}};
 
-const QMap<QString, QString> defaultForm{{u"Left"_s, u"5"_s},
-                                         {u"Top"_s, u"20"_s},
-                                         {u"Height"_s, u"440"_s},
-                                         {u"Width"_s, u"730"_s}};
+const QMap<QString, QString> defaultForm{
+    {u"Left"_s, u"5"_s}, {u"Top"_s, u"20"_s}, {u"Height"_s, u"440"_s}, {u"Width"_s, u"730"_s}};
 
 } // namespace
 
@@ -77,6 +75,8 @@ class SettingsTest : public QObject {
     void removalAnsweredYesErasesOnlyThisProductAndEndsTheRun_data();
     void removalAnsweredYesErasesOnlyThisProductAndEndsTheRun();
     void aRemovalThatFailsSaysSoAndTheRunGoesOn();
+    void removalNeverFollowsALinkIntoAFolder_data();
+    void removalNeverFollowsALinkIntoAFolder();
 };
 
 void SettingsTest::anEmptyStoreStartsWithEveryDefaultAndIsFilledAtClose() {
@@ -449,6 +449,42 @@ void SettingsTest::aRemovalThatFailsSaysSoAndTheRunGoesOn() {
     QVERIFY(!program->Form1.game.uninstalled);
     QVERIFY(program->Form1.isVisible());
     QCOMPARE(readStoreFile(seams), stored);
+}
+
+void SettingsTest::removalNeverFollowsALinkIntoAFolder_data() {
+    QTest::addColumn<QString>("linked"); // the folder below the store root that is a link
+    QTest::newRow("the product's folder") << u"Halvorix/Brenmoor"_s;
+    QTest::newRow("the maker's folder") << u"Halvorix"_s;
+}
+
+void SettingsTest::removalNeverFollowsALinkIntoAFolder() {
+    QFETCH(QString, linked);
+    SeamFixture seams;
+    // Someone else's folder, with a file of theirs, and a link to it in the store.
+    const QString theirs = seams.storeRoot() + u"/theirs"_s;
+    QVERIFY(QDir().mkpath(theirs));
+    QFile their(theirs + u"/notes.txt"_s);
+    QVERIFY(their.open(QIODevice::WriteOnly));
+    their.write("not the game's");
+    their.close();
+    const QString link = seams.storeRoot() + u'/' + linked;
+    QVERIFY(QDir().mkpath(QFileInfo(link).path()));
+    QVERIFY(QFile::link(theirs, link));
+    writeStoreFile(seams, "[Format]\nFrstHlp=2\n\n[Winners]\nName1=Ann\n");
+    const auto program = startRun();
+    seams.answers = {platform::MsgResult::Yes};
+    program->Form1.uninstall();
+
+    QCOMPARE(seams.messages.size(), 2);
+    QCOMPARE(seams.messages[1].text, u"Records are successfully removed"_s);
+    QVERIFY(program->Form1.game.uninstalled);
+    QVERIFY(!QFileInfo::exists(seams.storeFile()));
+    // The link stays, and so does everything in the folder it leads to but the game's own file.
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QDir(theirs).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{u"notes.txt"_s});
+    QVERIFY(their.open(QIODevice::ReadOnly));
+    QCOMPARE(their.readAll(), QByteArray("not the game's"));
 }
 
 QTEST_MAIN(SettingsTest)

@@ -5,6 +5,7 @@
 #include "platform/messages.h"
 #include "platform/modal.h"
 #include "platform/screen.h"
+#include "platform/shownname.h"
 #include "platform/store.h"
 #include "platform/strings.h"
 #include "table/failures.h"
@@ -57,15 +58,6 @@ void writeWinners(const TWinners &table) {
         reg.WriteInteger(winnersSection, scoreKey(n), table.winscore[n]);
     }
     reg.Free();
-}
-
-// A name is one line in its cell: a hand-edited name with line breaks shows them as blanks.
-QString oneLine(const QString &name) {
-    QString line = name;
-    for (QChar &c : line)
-        if (c == u'\n' || c == u'\r' || c == u'\t')
-            c = u' ';
-    return line;
 }
 
 } // namespace
@@ -211,7 +203,7 @@ void TFormwin::loadtable() {
 void TFormwin::showscore() {
     tablepanel[winnerPlaces + 2]->setCaption(tableString(packtext::sumHeading));
     for (int n = 1; n <= winnerPlaces; ++n) {
-        tablepanel[n + 1]->setCaption(oneLine(winners.winname[n]));
+        tablepanel[n + 1]->setCaption(platform::shownName(winners.winname[n]));
         const qint32 score = winners.winscore[n];
         tablepanel[n + winnerPlaces + 2]->setCaption(score == emptyScore ? QString()
                                                                          : QString::number(score));
@@ -268,21 +260,24 @@ void TFormwin::keyPressEvent(QKeyEvent *event) {
 
 void TForm1::checkscore(int mode) {
     TFormwin &table = *windows.Formwin;
-    table.loadtable();
-    if (!qualifies(table.table(), game.points))
-        return;
-    if (mode != 1) {
-        // At exit the main window reports a store that cannot be written, once for all.
-        table.newwinner(game.points, game.gamer);
-        return;
-    }
     try {
+        // Another instance may offer its result at the same moment: the table is read, and the
+        // result written into it, under the store's lock, so that neither result is lost.
+        const platform::StoreLock lock(productKey);
+        table.loadtable();
+        if (!qualifies(table.table(), game.points))
+            return;
         table.newwinner(game.points, game.gamer);
     } catch (const platform::StoreError &) {
+        // At exit the main window reports a store that cannot be written, once for all.
+        if (mode != 1)
+            throw;
         platform::messageBox(failures::saveText, failures::caption, platform::MsgButtons::Ok,
                              platform::MsgIcon::Stop, platform::MsgResult::Ok);
         return;
     }
+    if (mode != 1)
+        return;
     const QRect outer = outerRect();
     windows.FormVict->pokaz(game.Language, 1, outer.left(), outer.top(), outer.width(),
                             outer.height());

@@ -5,6 +5,7 @@
 #include "platform/modal.h"
 #include "platform/screen.h"
 #include "platform/store.h"
+#include "platform/storefile.h"
 #include "platform/strings.h"
 
 #include <QDialog>
@@ -64,4 +65,5 @@ class SeamFixture {
     decltype(platform::timeOfDay) savedTime;
     decltype(platform::storeRoot) savedRoot;
     decltype(platform::loadStr) savedStrings;
+    decltype(platform::storeLockWait) savedLockWait;
 };
