@@ -453,17 +453,20 @@ void SettingsTest::aRemovalThatFailsSaysSoAndTheRunGoesOn() {
 
 void SettingsTest::removalNeverFollowsALinkIntoAFolder_data() {
     QTest::addColumn<QString>("linked"); // the folder below the store root that is a link
-    QTest::newRow("the product's folder") << u"Halvorix/Brenmoor"_s;
-    QTest::newRow("the maker's folder") << u"Halvorix"_s;
+    QTest::addColumn<QString>("file");   // someone else's file, below the folder linked to
+    QTest::newRow("the product's folder") << u"Halvorix/Brenmoor"_s << u"notes.txt"_s;
+    QTest::newRow("the maker's folder, a folder named as the product's in it")
+        << u"Halvorix"_s << u"Brenmoor/notes.txt"_s;
 }
 
 void SettingsTest::removalNeverFollowsALinkIntoAFolder() {
     QFETCH(QString, linked);
+    QFETCH(QString, file);
     SeamFixture seams;
     // Someone else's folder, with a file of theirs, and a link to it in the store.
     const QString theirs = seams.storeRoot() + u"/theirs"_s;
-    QVERIFY(QDir().mkpath(theirs));
-    QFile their(theirs + u"/notes.txt"_s);
+    QVERIFY(QDir().mkpath(QFileInfo(theirs + u'/' + file).path()));
+    QFile their(theirs + u'/' + file);
     QVERIFY(their.open(QIODevice::WriteOnly));
     their.write("not the game's");
     their.close();
@@ -482,7 +485,7 @@ void SettingsTest::removalNeverFollowsALinkIntoAFolder() {
     // The link stays, and so does everything in the folder it leads to but the game's own file.
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(QDir(theirs).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{u"notes.txt"_s});
+             QStringList{file.section(u'/', 0, 0)});
     QVERIFY(their.open(QIODevice::ReadOnly));
     QCOMPARE(their.readAll(), QByteArray("not the game's"));
 }

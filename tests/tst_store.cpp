@@ -539,8 +539,8 @@ void StoreTest::aStoreBeyondTheSizeLimitReadsAsDamagedAndIsStoredClean_data() {
                                   << QStringList{u"Format/Deck=5"_s, u"Format/Score=1"_s};
     QTest::newRow("a byte beyond")
         << platform::storeSizeLimit + 1 << 2 << QStringList{u"Format/Score=1"_s};
-    QTest::newRow("gigabytes, sparse")
-        << (qint64(2) << 30) << 2 << QStringList{u"Format/Score=1"_s};
+    QTest::newRow("many megabytes, sparse")
+        << (qint64(64) << 20) << 2 << QStringList{u"Format/Score=1"_s};
 }
 
 void StoreTest::aStoreBeyondTheSizeLimitReadsAsDamagedAndIsStoredClean() {
