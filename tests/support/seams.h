@@ -19,8 +19,8 @@
 // modal dialogs are handed to `onModal`, help requests are recorded, the screen, the mouse and
 // the clock are fixed values, and the settings store lives in a temporary folder (so is
 // XDG_CONFIG_HOME), never in the real user's config. A test may also set the frame the window
-// manager reports (platform::windowFrame); it is restored afterwards. The windows are lettered
-// with the designed fonts' twins, as in the game.
+// manager reports (platform::windowFrame) and shorten the store's lock wait; both are restored
+// afterwards. The windows are lettered with the designed fonts' twins, as in the game.
 class SeamFixture {
   public:
     SeamFixture();
