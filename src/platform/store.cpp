@@ -79,26 +79,39 @@ QStringList groupsOf(const StoreValues &values) {
     return groups;
 }
 
-// The names of the values right inside a section.
-QStringList namesIn(const StoreValues &values, const QString &group) {
-    QStringList names;
-    const QString prefix = group + u'/';
-    for (auto value = values.lowerBound(prefix); value != values.cend(); ++value) {
-        if (!value.key().startsWith(prefix))
-            break;
-        const QString name = value.key().mid(prefix.size());
-        if (!name.contains(u'/'))
-            names << name;
-    }
-    return names;
-}
-
-// The keys ("section/name") a file holds for a value, in every spelling, the given one first.
+// The keys ("section/name") a file holds for a value, in every spelling: the given section's
+// first, and in each section the given name's first. One pass over the keys, however many
+// sections a hand-edited file holds.
 QStringList storedKeys(const StoreValues &values, const QString &section, const QString &name) {
+    struct Found {
+        QString key;
+        qsizetype slash;
+        int rank; // 0 for the given section, then 1 for the given name
+    };
+    QList<Found> found;
+    for (auto value = values.keyBegin(); value != values.keyEnd(); ++value) {
+        const QStringView key(*value);
+        const qsizetype slash = key.indexOf(u'/');
+        if (slash <= 0 || key.indexOf(u'/', slash + 1) >= 0)
+            continue;
+        const QStringView group = key.left(slash);
+        const QStringView stored = key.mid(slash + 1);
+        if (group.compare(section, Qt::CaseInsensitive) == 0 &&
+            stored.compare(name, Qt::CaseInsensitive) == 0)
+            found.append({*value, slash, (group == section ? 0 : 2) + (stored == name ? 0 : 1)});
+    }
+    std::ranges::stable_sort(found, [](const Found &a, const Found &b) {
+        if ((a.rank >= 2) != (b.rank >= 2))
+            return a.rank < 2;
+        const QStringView groupA = QStringView(a.key).left(a.slash);
+        const QStringView groupB = QStringView(b.key).left(b.slash);
+        if (groupA != groupB)
+            return groupA < groupB;
+        return a.rank < b.rank;
+    });
     QStringList keys;
-    for (const QString &group : spellings(groupsOf(values), section))
-        for (const QString &stored : spellings(namesIn(values, group), name))
-            keys << group + u'/' + stored;
+    for (const Found &entry : found)
+        keys << entry.key;
     return keys;
 }
 
