@@ -75,6 +75,8 @@ class SettingsTest : public QObject {
     void removalAnsweredYesErasesOnlyThisProductAndEndsTheRun_data();
     void removalAnsweredYesErasesOnlyThisProductAndEndsTheRun();
     void aRemovalThatFailsSaysSoAndTheRunGoesOn();
+    void removalNeverFollowsALinkIntoAFolder_data();
+    void removalNeverFollowsALinkIntoAFolder();
 };
 
 void SettingsTest::anEmptyStoreStartsWithEveryDefaultAndIsFilledAtClose() {
@@ -447,6 +449,45 @@ void SettingsTest::aRemovalThatFailsSaysSoAndTheRunGoesOn() {
     QVERIFY(!program->Form1.game.uninstalled);
     QVERIFY(program->Form1.isVisible());
     QCOMPARE(readStoreFile(seams), stored);
+}
+
+void SettingsTest::removalNeverFollowsALinkIntoAFolder_data() {
+    QTest::addColumn<QString>("linked"); // the folder below the store root that is a link
+    QTest::addColumn<QString>("file");   // someone else's file, below the folder linked to
+    QTest::newRow("the product's folder") << u"Halvorix/Brenmoor"_s << u"notes.txt"_s;
+    QTest::newRow("the maker's folder, a folder named as the product's in it")
+        << u"Halvorix"_s << u"Brenmoor/notes.txt"_s;
+}
+
+void SettingsTest::removalNeverFollowsALinkIntoAFolder() {
+    QFETCH(QString, linked);
+    QFETCH(QString, file);
+    SeamFixture seams;
+    // Someone else's folder, with a file of theirs, and a link to it in the store.
+    const QString theirs = seams.storeRoot() + u"/theirs"_s;
+    QVERIFY(QDir().mkpath(QFileInfo(theirs + u'/' + file).path()));
+    QFile their(theirs + u'/' + file);
+    QVERIFY(their.open(QIODevice::WriteOnly));
+    their.write("not the game's");
+    their.close();
+    const QString link = seams.storeRoot() + u'/' + linked;
+    QVERIFY(QDir().mkpath(QFileInfo(link).path()));
+    QVERIFY(QFile::link(theirs, link));
+    writeStoreFile(seams, "[Format]\nFrstHlp=2\n\n[Winners]\nName1=Ann\n");
+    const auto program = startRun();
+    seams.answers = {platform::MsgResult::Yes};
+    program->Form1.uninstall();
+
+    QCOMPARE(seams.messages.size(), 2);
+    QCOMPARE(seams.messages[1].text, u"Records are successfully removed"_s);
+    QVERIFY(program->Form1.game.uninstalled);
+    QVERIFY(!QFileInfo::exists(seams.storeFile()));
+    // The link stays, and so does everything in the folder it leads to but the game's own file.
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QDir(theirs).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{file.section(u'/', 0, 0)});
+    QVERIFY(their.open(QIODevice::ReadOnly));
+    QCOMPARE(their.readAll(), QByteArray("not the game's"));
 }
 
 QTEST_MAIN(SettingsTest)

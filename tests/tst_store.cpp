@@ -10,6 +10,7 @@
 #include <QTest>
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -111,6 +112,10 @@ class StoreTest : public QObject {
     void aRepairedKeyKeepsItsKnownValuesAndNothingElse();
     void megabytesOfGarbageLeaveASmallCleanStore_data();
     void megabytesOfGarbageLeaveASmallCleanStore();
+    void aStoreBeyondTheSizeLimitReadsAsDamagedAndIsStoredClean_data();
+    void aStoreBeyondTheSizeLimitReadsAsDamagedAndIsStoredClean();
+    void aWriteLeavesNoScratchCopyAndRemovesThoseOfEndedRuns();
+    void aValueWrittenByAnotherInstanceMeanwhileSurvivesAWrite();
 };
 
 void StoreTest::textIntegersAndBooleansComeBackAsWritten_data() {
@@ -461,6 +466,10 @@ void StoreTest::aRewrittenStoreKeepsItsPermissions_data() {
     QTest::newRow("damaged file, readable by all")
         << QByteArray("garbage\n[Format\nDeck=5\n") << 0644;
     QTest::newRow("damaged file, owner only") << QByteArray("garbage\n[Format\nDeck=5\n") << 0600;
+    // Only root may write a file that is read-only for all; it stays read-only for all.
+    if (::geteuid() == 0)
+        QTest::newRow("read-only for all, written by root")
+            << QByteArray("[Format]\nDeck=5\n") << 0444;
 }
 
 void StoreTest::aRewrittenStoreKeepsItsPermissions() {
@@ -488,9 +497,8 @@ void StoreTest::aRepairedKeyKeepsItsKnownValuesAndNothingElse() {
         reg.Free();
     }
     QVERIFY(storeFileIsClean(seams.storeFile()));
-    QCOMPARE(
-        storedValues(seams.storeFile()),
-        (QStringList{u"Format/Score=1"_s, u"Winners/Name1=Ann"_s, u"Winners/Score1=400"_s}));
+    QCOMPARE(storedValues(seams.storeFile()),
+             (QStringList{u"Format/Score=1"_s, u"Winners/Name1=Ann"_s, u"Winners/Score1=400"_s}));
 }
 
 void StoreTest::megabytesOfGarbageLeaveASmallCleanStore_data() {
@@ -521,6 +529,77 @@ void StoreTest::megabytesOfGarbageLeaveASmallCleanStore() {
                      value.startsWith(u"Winners/Score1="_s),
                  qPrintable(value));
     }
+}
+
+void StoreTest::aStoreBeyondTheSizeLimitReadsAsDamagedAndIsStoredClean_data() {
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<int>("deck"); // as read, with the default 2
+    QTest::addColumn<QStringList>("stored");
+    QTest::newRow("at the limit") << platform::storeSizeLimit << 5
+                                  << QStringList{u"Format/Deck=5"_s, u"Format/Score=1"_s};
+    QTest::newRow("a byte beyond")
+        << platform::storeSizeLimit + 1 << 2 << QStringList{u"Format/Score=1"_s};
+    QTest::newRow("many megabytes, sparse")
+        << (qint64(64) << 20) << 2 << QStringList{u"Format/Score=1"_s};
+}
+
+void StoreTest::aStoreBeyondTheSizeLimitReadsAsDamagedAndIsStoredClean() {
+    QFETCH(qint64, size);
+    QFETCH(int, deck);
+    QFETCH(QStringList, stored);
+    SeamFixture seams;
+    // A valid store, padded with comment lines, and beyond a megabyte with a hole.
+    const QByteArray head("[Format]\nDeck=5\n");
+    const qint64 filled = qMin(size, platform::storeSizeLimit + 1);
+    QByteArray content = head;
+    while (content.size() < filled)
+        content += ';' + QByteArray(qMin<qint64>(78, filled - content.size() - 2), 'x') + '\n';
+    content.truncate(filled);
+    writeStoreFile(seams, content);
+    QVERIFY(QFile::resize(seams.storeFile(), size));
+    {
+        platform::TRegIniFile reg(productKey, layout);
+        QCOMPARE(reg.ReadInteger(u"Format"_s, u"Deck"_s, 2), deck);
+        reg.WriteInteger(u"Format"_s, u"Score"_s, 1);
+        reg.Free();
+    }
+    QVERIFY(storeFileIsClean(seams.storeFile()));
+    QCOMPARE(storedValues(seams.storeFile()), stored);
+}
+
+void StoreTest::aWriteLeavesNoScratchCopyAndRemovesThoseOfEndedRuns() {
+    SeamFixture seams;
+    writeStoreFile(seams, "[Format]\nDeck=5\n");
+    // What a run killed while it wrote leaves behind, and what a running one is working on.
+    const QString ended = u"Brenmoor.conf.scratch-999999999-1f2e"_s;
+    const QString running = u"Brenmoor.conf.scratch-%1-3c4d"_s.arg(::getppid());
+    const QStringList leftovers{ended, ended + u".lock"_s, ended + u".aB3dE9"_s, running};
+    for (const QString &name : leftovers) {
+        QFile file(makerFolder(seams) + u'/' + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Winners]\nName1=Ann\n");
+    }
+    {
+        platform::TRegIniFile reg(productKey, layout);
+        reg.WriteInteger(u"Format"_s, u"Deck"_s, 7);
+        reg.Free();
+    }
+    QCOMPARE(QDir(makerFolder(seams))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             (QStringList{u"Brenmoor.conf"_s, running}));
+    // Working files are no keys of the maker's.
+    QCOMPARE(platform::TRegIniFile(makerKey).sections(), QStringList{u"Brenmoor"_s});
+}
+
+void StoreTest::aValueWrittenByAnotherInstanceMeanwhileSurvivesAWrite() {
+    SeamFixture seams;
+    writeStoreFile(seams, "[Format]\nDeck=5\n");
+    platform::TRegIniFile reg(productKey, layout);
+    storeProductValue(u"Winners"_s, u"Name1"_s, u"Ann"_s);
+    reg.WriteInteger(u"Format"_s, u"Deck"_s, 7);
+    reg.Free();
+    QCOMPARE(storedValues(seams.storeFile()),
+             (QStringList{u"Format/Deck=7"_s, u"Winners/Name1=Ann"_s}));
 }
 
 QTEST_MAIN(StoreTest)

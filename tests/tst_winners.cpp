@@ -51,6 +51,11 @@ QString cell(const TFormwin &dialog, int panel) {
         ->caption();
 }
 
+// A name in its cell: one isolated run, U+2068 ... U+2069.
+QString isolated(const QString &text) {
+    return u'\u2068' + text + u'\u2069';
+}
+
 const Entries fullTable{
     {u"Ann"_s, 500}, {u"Bob"_s, 400}, {u"Cid"_s, 300}, {u"Dan"_s, 200}, {u"Eve"_s, 100}};
 
@@ -64,6 +69,10 @@ class WinnersTest : public QObject {
     void aNameComesBackFromTheStoreExactlyAndShowsAsPlainText_data();
     void aNameComesBackFromTheStoreExactlyAndShowsAsPlainText();
     void aHandEditedStoreIsReadInOrderAndShownOnOneLinePerPlace();
+    void aNameShowsAsOneIsolatedLineAndIsStoredAsTyped_data();
+    void aNameShowsAsOneIsolatedLineAndIsStoredAsTyped();
+    void aNameThatStartsRightToLeftStaysAtTheLeftOfItsCell_data();
+    void aNameThatStartsRightToLeftStaysAtTheLeftOfItsCell();
     void clearingAskedInThePlayersLanguageAnsweredNoKeepsEverything_data();
     void clearingAskedInThePlayersLanguageAnsweredNoKeepsEverything();
     void clearingAnsweredYesEmptiesStoreAndTableAndCloses();
@@ -154,7 +163,7 @@ void WinnersTest::aNameComesBackFromTheStoreExactlyAndShowsAsPlainText() {
     QCOMPARE(fresh.table().winname[1], name);
     QCOMPARE(fresh.table().winscore[1], 120);
     auto *panel = fresh.findChild<platform::TCaptionPanel *>(u"tablepanel2"_s);
-    QCOMPARE(panel->caption(), name);
+    QCOMPARE(panel->caption(), isolated(name));
     QCOMPARE(panel->textFormat(), Qt::PlainText);
 }
 
@@ -172,8 +181,8 @@ void WinnersTest::aHandEditedStoreIsReadInOrderAndShownOnOneLinePerPlace() {
     dialog.firstcreate();
     QCOMPARE(named(dialog.table()),
              (Entries{{u"Two\nLines"_s, 300}, {longName, 50}, {u"Low"_s, 10}, {u"Word"_s, 0}}));
-    QCOMPARE(cell(dialog, 2), u"Two Lines"_s);
-    QCOMPARE(cell(dialog, 3), longName);
+    QCOMPARE(cell(dialog, 2), isolated(u"Two Lines"_s));
+    QCOMPARE(cell(dialog, 3), isolated(longName));
     QCOMPARE(cell(dialog, 6), QString());
     QCOMPARE(cell(dialog, 8), u"300"_s);
     QCOMPARE(cell(dialog, 11), u"0"_s);
@@ -182,6 +191,73 @@ void WinnersTest::aHandEditedStoreIsReadInOrderAndShownOnOneLinePerPlace() {
     auto *longCell = dialog.findChild<platform::TCaptionPanel *>(u"tablepanel3"_s);
     QCOMPARE(longCell->geometry(), QRect(8, 89, 240, 24));
     QVERIFY(!longCell->wordWrap());
+}
+
+void WinnersTest::aNameShowsAsOneIsolatedLineAndIsStoredAsTyped_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << u"Ann"_s << isolated(u"Ann"_s);
+    QTest::newRow("line separator") << u"two\u2028lines"_s << isolated(u"two lines"_s);
+    QTest::newRow("paragraph separator") << u"two\u2029paras"_s << isolated(u"two paras"_s);
+    QTest::newRow("vertical tab and form feed") << u"a\vb\fc"_s << isolated(u"a b c"_s);
+    QTest::newRow("line feed, return, tab") << u"a\nb\r\nc\td"_s << isolated(u"a b  c d"_s);
+    QTest::newRow("other C0 controls and DEL") << u"\u0001x\u001by\u007f"_s << isolated(u" x y "_s);
+    QTest::newRow("C1 controls, next line among them")
+        << u"a\u0085b\u009bc"_s << isolated(u"a b c"_s);
+    QTest::newRow("right-to-left override") << u"\u202Eexe.txt"_s << isolated(u" exe.txt"_s);
+    QTest::newRow("embeddings and their end")
+        << u"\u202Ab\u202Bc\u202Cd\u202De"_s << isolated(u" b c d e"_s);
+    QTest::newRow("isolates of its own")
+        << u"\u2067x\u2069y\u2066z\u2068w"_s << isolated(u" x y z w"_s);
+    QTest::newRow("directional marks") << u"\u200Fright\u200E\u061C"_s << isolated(u" right  "_s);
+    QTest::newRow("right-to-left letters") << u"سامي"_s << isolated(u"سامي"_s);
+    QTest::newRow("joined emoji") << u"\U0001F469\u200D\U0001F4BB"_s
+                                  << isolated(u"\U0001F469\u200D\U0001F4BB"_s);
+}
+
+void WinnersTest::aNameShowsAsOneIsolatedLineAndIsStoredAsTyped() {
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    PlayTable table;
+    table.game.points = 120;
+    table.game.gamer = name;
+    table.form.checkscore(0);
+    QCOMPARE(storedSection(table.seams.storeFile(), u"Winners"_s).value(u"Name1"_s), name);
+
+    TFormwin fresh;
+    fresh.firstcreate();
+    QCOMPARE(fresh.table().winname[1], name);
+    QCOMPARE(cell(fresh, 2), shown);
+    // Every other cell of the column stays empty: an empty place shows nothing at all.
+    QCOMPARE(cell(fresh, 3), QString());
+}
+
+void WinnersTest::aNameThatStartsRightToLeftStaysAtTheLeftOfItsCell_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("right-to-left mark first") << u"\u200FAnn"_s;
+    QTest::newRow("right-to-left letters") << u"سامي"_s;
+    QTest::newRow("right-to-left override") << u"\u202EAnn"_s;
+}
+
+void WinnersTest::aNameThatStartsRightToLeftStaysAtTheLeftOfItsCell() {
+    QFETCH(QString, name);
+    SeamFixture seams;
+    writeStoreFile(seams, storeWith({{name, 300}}));
+    TFormwin dialog;
+    dialog.firstcreate();
+    auto *panel = dialog.findChild<platform::TCaptionPanel *>(u"tablepanel2"_s);
+    const QImage shown = panel->grab().toImage();
+    // The letters are black on the panel's grey: find the leftmost column inside the frame that
+    // holds one.
+    const int frame = panel->frameWidth() + 1;
+    int firstInk = -1;
+    for (int x = frame; x < shown.width() - frame && firstInk < 0; ++x)
+        for (int y = frame; y < shown.height() - frame; ++y)
+            if (qGray(shown.pixel(x, y)) < 64) {
+                firstInk = x;
+                break;
+            }
+    QVERIFY2(firstInk >= 0 && firstInk < shown.width() / 4, qPrintable(QString::number(firstInk)));
 }
 
 void WinnersTest::clearingAskedInThePlayersLanguageAnsweredNoKeepsEverything_data() {
@@ -303,7 +379,7 @@ void WinnersTest::theWinnersCommandShowsTheStoredTableCentredOverTheMainWindow()
     QCOMPARE(table.seams.modalShown, (QList<QString>{u"TFormwin"_s, u"TFormwin"_s}));
     const QRect outer = table.form.outerRect();
     QCOMPARE(shownAt, platform::centerform(outer, shownSize, table.seams.screen));
-    QCOMPARE(firstName, u"Ann"_s);
+    QCOMPARE(firstName, isolated(u"Ann"_s));
     QCOMPARE(heading, u" Великолепная пятерка"_s);
 }
 
@@ -320,7 +396,7 @@ void WinnersTest::aResultOnAChangeOfPlayerIsGreetedThenShownInTheTable() {
     table.seams.modalShown.clear();
     table.form.checkscore(1);
     QCOMPARE(table.seams.modalShown, (QList<QString>{u"TFormVict"_s, u"TFormwin"_s}));
-    QCOMPARE(shownFirst, u"Ann"_s);
+    QCOMPARE(shownFirst, isolated(u"Ann"_s));
     QCOMPARE(storedSection(table.seams.storeFile(), u"Winners"_s), storedForm({{u"Ann"_s, 150}}));
 }
 

@@ -6,6 +6,7 @@
 #include "platform/messages.h"
 #include "platform/modal.h"
 #include "platform/screen.h"
+#include "platform/shownname.h"
 #include "platform/store.h"
 #include "platform/strings.h"
 #include "records/winners.h"
@@ -22,15 +23,6 @@ constexpr int panelHeight = 24;
 constexpr int rowPitch = panelHeight + 2;
 constexpr int nameWidth = 240;
 constexpr int scoreWidth = 62;
-
-// A name is one line in its cell: a hand-edited name with line breaks shows them as blanks.
-QString oneLine(const QString &name) {
-    QString line = name;
-    for (QChar &c : line)
-        if (c == u'\n' || c == u'\r' || c == u'\t')
-            c = u' ';
-    return line;
-}
 
 } // namespace
 
@@ -118,7 +110,7 @@ void TFormwin::loadtable() {
 void TFormwin::showscore() {
     tablepanel[winnerPlaces + 2]->setCaption(tableString(packtext::sumHeading));
     for (int n = 1; n <= winnerPlaces; ++n) {
-        tablepanel[n + 1]->setCaption(oneLine(winners.winname[n]));
+        tablepanel[n + 1]->setCaption(platform::shownName(winners.winname[n]));
         const qint32 score = winners.winscore[n];
         tablepanel[n + winnerPlaces + 2]->setCaption(score == emptyScore ? QString()
                                                                          : QString::number(score));

@@ -1,15 +1,16 @@
 #include "platform/store.h"
 
 #include "platform/storedvalues.h"
+#include "platform/storefile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <algorithm>
+#include <cerrno>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +27,20 @@ QStringList keyComponents(const QString &keyPath) {
     if (!parts.isEmpty() && parts.first().compare(u"Software", Qt::CaseInsensitive) == 0)
         parts.removeFirst();
     return parts;
+}
+
+QString keyFolder(const QString &keyPath) {
+    const QStringList parts = keyComponents(keyPath);
+    return parts.isEmpty() ? storeRoot() : storeRoot() + u'/' + parts.join(u'/');
+}
+
+// The file of a key's own values; the root has none.
+QString keyFile(const QString &keyPath) {
+    return keyComponents(keyPath).isEmpty() ? QString() : keyFolder(keyPath) + u".conf"_s;
+}
+
+QString joinKey(const QString &section, const QString &name) {
+    return section.isEmpty() ? name : section + u'/' + name;
 }
 
 // Values are text. A hand-edited value with commas reads as a list, whose text is the list joined
@@ -52,47 +67,88 @@ QStringList spellings(const QStringList &names, const QString &name) {
     return found;
 }
 
-// The keys ("section/name") a file holds for a value, in every spelling, the given one first.
-QStringList storedKeys(QSettings &settings, const QString &section, const QString &name) {
-    QStringList keys;
-    for (const QString &group : spellings(settings.childGroups(), section)) {
-        settings.beginGroup(group);
-        const QStringList names = spellings(settings.childKeys(), name);
-        settings.endGroup();
-        for (const QString &stored : names)
-            keys << group + u'/' + stored;
+// The sections of a file's values, each spelling once.
+QStringList groupsOf(const StoreValues &values) {
+    QStringList groups;
+    for (const QString &key : values.keys()) {
+        const qsizetype slash = key.indexOf(u'/');
+        if (slash > 0)
+            groups << key.left(slash);
     }
+    groups.removeDuplicates();
+    return groups;
+}
+
+// The keys ("section/name") a file holds for a value, in every spelling: the given section's
+// first, and in each section the given name's first. One pass over the keys, however many
+// sections a hand-edited file holds.
+QStringList storedKeys(const StoreValues &values, const QString &section, const QString &name) {
+    struct Found {
+        QString key;
+        qsizetype slash;
+        int rank; // 0 for the given section, then 1 for the given name
+    };
+    QList<Found> found;
+    for (auto value = values.keyBegin(); value != values.keyEnd(); ++value) {
+        const QStringView key(*value);
+        const qsizetype slash = key.indexOf(u'/');
+        if (slash <= 0 || key.indexOf(u'/', slash + 1) >= 0)
+            continue;
+        const QStringView group = key.left(slash);
+        const QStringView stored = key.mid(slash + 1);
+        if (group.compare(section, Qt::CaseInsensitive) == 0 &&
+            stored.compare(name, Qt::CaseInsensitive) == 0)
+            found.append({*value, slash, (group == section ? 0 : 2) + (stored == name ? 0 : 1)});
+    }
+    std::ranges::stable_sort(found, [](const Found &a, const Found &b) {
+        if ((a.rank >= 2) != (b.rank >= 2))
+            return a.rank < 2;
+        const QStringView groupA = QStringView(a.key).left(a.slash);
+        const QStringView groupB = QStringView(b.key).left(b.slash);
+        if (groupA != groupB)
+            return groupA < groupB;
+        return a.rank < b.rank;
+    });
+    QStringList keys;
+    for (const Found &entry : found)
+        keys << entry.key;
     return keys;
+}
+
+void eraseGroup(StoreValues &values, const QString &group) {
+    values.remove(group);
+    const QString prefix = group + u'/';
+    auto value = values.lowerBound(prefix);
+    while (value != values.end() && value.key().startsWith(prefix))
+        value = values.erase(value);
+}
+
+// Removes the folder of a subkey when it is a real one and empty: it holds nothing then that
+// is not the game's, and a link is never followed into what it points to.
+void removeEmptyFolder(const QString &path) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode))
+        ::rmdir(QFile::encodeName(path).constData());
 }
 
 } // namespace
 
-TRegIniFile::TRegIniFile(const QString &keyPath, KeyLayout layout) : layout(std::move(layout)) {
-#ifdef Q_OS_WIN
-    settings =
-        std::make_unique<QSettings>(u"HKEY_CURRENT_USER\\"_s + keyPath, QSettings::NativeFormat);
-#else
-    const QStringList parts = keyComponents(keyPath);
-    const QString root = storeRoot();
-    folderPath = parts.isEmpty() ? root : root + u'/' + parts.join(u'/');
-    filePath = parts.isEmpty() ? QString() : folderPath + QStringLiteral(".conf");
-    if (!filePath.isEmpty())
-        settings = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
-#endif
+TRegIniFile::TRegIniFile(const QString &keyPath, KeyLayout layout)
+    : filePath(keyFile(keyPath)), folderPath(keyFolder(keyPath)), layout(std::move(layout)) {
+    if (filePath.isEmpty())
+        return;
+    // What cannot be read is read as an empty key; storing into it fails aloud later.
+    if (const std::optional<StoreContent> content = loadStoreFile(filePath))
+        values = content->values;
 }
 
-TRegIniFile::~TRegIniFile() {
-    if (settings)
-        settings->sync();
-}
+TRegIniFile::~TRegIniFile() = default;
 
 std::optional<QString> TRegIniFile::storedKey(const QString &section, const QString &name) const {
-    if (!settings)
-        return std::nullopt;
     const QString exact = section + u'/' + name;
-    if (settings->contains(exact))
+    if (values.contains(exact))
         return exact;
-    const QStringList keys = storedKeys(*settings, section, name);
+    const QStringList keys = storedKeys(values, section, name);
     if (keys.isEmpty())
         return std::nullopt;
     return keys.first();
@@ -103,7 +159,7 @@ QString TRegIniFile::ReadString(const QString &section, const QString &name,
     const std::optional<QString> key = storedKey(section, name);
     if (!key)
         return defaultValue;
-    return storedText(settings->value(*key)).value_or(defaultValue);
+    return storedText(values.value(*key)).value_or(defaultValue);
 }
 
 qint32 TRegIniFile::ReadInteger(const QString &section, const QString &name,
@@ -117,13 +173,25 @@ bool TRegIniFile::ReadBool(const QString &section, const QString &name, bool def
     return ReadInteger(section, name, defaultValue ? 1 : 0) != 0;
 }
 
-void TRegIniFile::WriteString(const QString &section, const QString &name, const QString &value) {
-    if (!settings)
+void TRegIniFile::apply(StoreValues &target, const Change &change) const {
+    if (change.name.isEmpty()) {
+        for (const QString &group : spellings(groupsOf(target), change.section))
+            eraseGroup(target, group);
         return;
-    for (const QString &key : storedKeys(*settings, section, name))
-        settings->remove(key);
-    settings->setValue(section + u'/' + name, value);
-    written = true;
+    }
+    for (const QString &key : storedKeys(target, change.section, change.name))
+        target.remove(key);
+    target.insert(joinKey(change.section, change.name), change.value);
+}
+
+void TRegIniFile::record(const Change &change) {
+    apply(values, change);
+    changes << change;
+}
+
+void TRegIniFile::WriteString(const QString &section, const QString &name, const QString &value) {
+    if (!filePath.isEmpty())
+        record({section, name, value});
 }
 
 void TRegIniFile::WriteInteger(const QString &section, const QString &name, qint32 value) {
@@ -131,46 +199,34 @@ void TRegIniFile::WriteInteger(const QString &section, const QString &name, qint
 }
 
 void TRegIniFile::WriteBool(const QString &section, const QString &name, bool value) {
-    WriteString(section, name, value ? u"1"_s : u"0"_s);
+    WriteString(section, name, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 QStringList TRegIniFile::sections() const {
     QStringList names;
-    if (settings) {
-        for (const QString &group : settings->childGroups()) {
-            if (!names.contains(group, Qt::CaseInsensitive))
-                names << group;
-        }
+    for (const QString &group : groupsOf(values)) {
+        if (!names.contains(group, Qt::CaseInsensitive))
+            names << group;
     }
-#ifndef Q_OS_WIN
     const QDir folder(folderPath);
-    for (const QFileInfo &entry :
-         folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+    for (const QFileInfo &entry : folder.entryInfoList(QDir::AllEntries | QDir::Hidden |
+                                                       QDir::System | QDir::NoDotAndDotDot)) {
+        if (isStoreWorkingFile(entry.fileName()))
+            continue;
         const QString name = entry.isFile() && entry.suffix() == u"conf" ? entry.completeBaseName()
                                                                          : entry.fileName();
         if (!names.contains(name, Qt::CaseInsensitive))
             names << name;
     }
-#endif
     return names;
 }
 
 void TRegIniFile::EraseSection(const QString &name) {
     // Removing a group that is not there would still count as a change and create the file.
-    if (settings) {
-        for (const QString &group : spellings(settings->childGroups(), name)) {
-            settings->remove(group);
-            written = true;
-        }
-    }
-#ifndef Q_OS_WIN
-    const QString subkeyFile = folderPath + u'/' + name + QStringLiteral(".conf");
-    const QString subkeyFolder = folderPath + u'/' + name;
-    QFile::remove(subkeyFile);
-    QDir(subkeyFolder).removeRecursively();
-    if (QFileInfo::exists(subkeyFile) || QFileInfo::exists(subkeyFolder))
-        throw StoreError("the key could not be removed from " + folderPath.toStdString());
-#endif
+    if (!spellings(groupsOf(values), name).isEmpty())
+        record({name, QString(), QString()});
+    removeStoreFile(folderPath + u'/' + name + u".conf"_s);
+    removeEmptyFolder(folderPath + u'/' + name);
 }
 
 bool TRegIniFile::HasSubKeys() const {
@@ -178,27 +234,26 @@ bool TRegIniFile::HasSubKeys() const {
 }
 
 void TRegIniFile::Free() {
-    if (!settings)
-        return;
-    settings->sync();
-    const QSettings::Status status = settings->status();
-    const std::unique_ptr<QSettings> closed = std::move(settings);
     // A key that could only be read has nothing to store, and reading never fails aloud.
-    if (!written)
+    if (changes.isEmpty())
         return;
-    if (status == QSettings::AccessError)
-        throw StoreError("the settings could not be written to " + filePath.toStdString());
-    // After a format error the status never turns to an access error, so whether the write
-    // went through is unknown: store a clean copy instead, in one step as well. So for a key
-    // that holds more than its layout: lines that parse are no less garbage for it.
-    if (!filePath.isEmpty() && (status == QSettings::FormatError || holdsUnknownValues(*closed)))
-        storeCleanCopy(*closed);
+    const StoreFileLock lock(filePath);
+    std::optional<StoreContent> stored = loadStoreFile(filePath);
+    if (!stored)
+        throw StoreError("no settings file to write at " + filePath.toStdString());
+    for (const Change &change : std::as_const(changes))
+        apply(stored->values, change);
+    changes.clear();
+    // A file that did not parse may well hold lines that went unread, and lines that parse in a
+    // key that holds more than its layout are no less garbage for it: either is stored clean.
+    const bool clean = stored->damaged || holdsUnknownValues(stored->values);
+    saveStoreFile(filePath, clean ? cleanCopy(stored->values) : stored->values);
 }
 
-bool TRegIniFile::holdsUnknownValues(const QSettings &source) const {
+bool TRegIniFile::holdsUnknownValues(const StoreValues &stored) const {
     if (layout.isEmpty())
         return false;
-    for (const QString &key : source.allKeys()) {
+    for (const QString &key : stored.keys()) {
         const qsizetype slash = key.indexOf(u'/');
         const QString section = key.left(qMax<qsizetype>(slash, 0));
         const QString name = key.mid(slash + 1);
@@ -209,53 +264,36 @@ bool TRegIniFile::holdsUnknownValues(const QSettings &source) const {
     return false;
 }
 
-void TRegIniFile::storeCleanCopy(QSettings &source) const {
-    const auto failed = [this] {
-        return StoreError("the settings could not be written to " + filePath.toStdString());
+StoreValues TRegIniFile::cleanCopy(const StoreValues &stored) const {
+    StoreValues copy;
+    const auto keep = [&](const QString &key, const QString &section, const QString &name) {
+        // Only text values survive; the rest is garbage from a hand edit.
+        const std::optional<QString> text = storedText(stored.value(key));
+        if (text && !name.isEmpty())
+            copy.insert(joinKey(section, name), *text);
     };
-    // The copy is laid out in a scratch file by the store's own rules, then its bytes replace the
-    // file's through QSaveFile: in one step, with the file's permissions, and through a symbolic
-    // link to its target rather than over the link.
-    QTemporaryFile scratch;
-    if (!scratch.open())
-        throw failed();
-    scratch.close();
-    {
-        QSettings copy(scratch.fileName(), QSettings::IniFormat);
-        const auto keep = [&](const QString &key, const QString &section, const QString &name) {
-            // Only text values survive; the rest is garbage from a hand edit.
-            const std::optional<QString> text = storedText(source.value(key));
-            if (text && !name.isEmpty())
-                copy.setValue(section + u'/' + name, *text);
-        };
-        if (layout.isEmpty()) {
-            for (const QString &key : source.allKeys()) {
-                const qsizetype slash = key.lastIndexOf(u'/');
-                keep(key, key.left(qMax<qsizetype>(slash, 0)), key.mid(slash + 1));
-            }
-        } else {
-            // A known key keeps its known values, each once and in its own spelling, and nothing
-            // else: no garbage, however much of it the damaged file held.
-            for (const KnownSection &section : layout) {
-                for (const QString &name : section.values) {
-                    const QStringList keys = storedKeys(source, section.name, name);
-                    if (!keys.isEmpty())
-                        keep(keys.first(), section.name, name);
-                }
-            }
+    if (layout.isEmpty()) {
+        for (const QString &key : stored.keys()) {
+            const qsizetype slash = key.lastIndexOf(u'/');
+            keep(key, key.left(qMax<qsizetype>(slash, 0)), key.mid(slash + 1));
         }
-        copy.sync();
-        if (copy.status() != QSettings::NoError)
-            throw failed();
+        return copy;
     }
-    // The store replaced the scratch file in writing it; read what now bears its name.
-    QFile laidOut(scratch.fileName());
-    if (!laidOut.open(QIODevice::ReadOnly))
-        throw failed();
-    QSaveFile target(filePath);
-    if (!target.open(QIODevice::WriteOnly) || target.write(laidOut.readAll()) < 0 ||
-        !target.commit())
-        throw failed();
+    // A known key keeps its known values, each once and in its own spelling, and nothing else:
+    // no garbage, however much of it the damaged file held.
+    for (const KnownSection &section : layout) {
+        for (const QString &name : section.values) {
+            const QStringList keys = storedKeys(stored, section.name, name);
+            if (!keys.isEmpty())
+                keep(keys.first(), section.name, name);
+        }
+    }
+    return copy;
 }
+
+StoreLock::StoreLock(const QString &keyPath)
+    : lock(std::make_unique<StoreFileLock>(keyFile(keyPath))) {}
+
+StoreLock::~StoreLock() = default;
 
 } // namespace platform

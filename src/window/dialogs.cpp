@@ -8,20 +8,23 @@
 
 void TForm1::checkscore(int mode) {
     TFormwin &table = *windows.Formwin;
-    table.loadtable();
-    if (!qualifies(table.table(), game.points))
-        return;
-    if (mode != 1) {
-        // At exit the main window reports a store that cannot be written, once for all.
-        table.newwinner(game.points, game.gamer);
-        return;
-    }
     try {
+        // Another instance may offer its result at the same moment: the table is read, and the
+        // result written into it, under the store's lock, so that neither result is lost.
+        const platform::StoreLock lock(productKey);
+        table.loadtable();
+        if (!qualifies(table.table(), game.points))
+            return;
         table.newwinner(game.points, game.gamer);
     } catch (const platform::StoreError &) {
+        // At exit the main window reports a store that cannot be written, once for all.
+        if (mode != 1)
+            throw;
         showSaveFailure();
         return;
     }
+    if (mode != 1)
+        return;
     windows.FormVict->pokaz(game.Language, 1, outerRect());
     menuwinnClick();
 }

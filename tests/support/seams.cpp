@@ -8,7 +8,8 @@ SeamFixture::SeamFixture()
       savedHelp(platform::helpRequest), savedScreen(platform::screenSize),
       savedArea(platform::availableArea), savedFrame(platform::windowFrame),
       savedMouse(platform::mousePos), savedTime(platform::timeOfDay),
-      savedRoot(platform::storeRoot), savedStrings(platform::loadStr) {
+      savedRoot(platform::storeRoot), savedStrings(platform::loadStr),
+      savedLockWait(platform::storeLockWait) {
     qputenv("XDG_CONFIG_HOME", root.path().toLocal8Bit());
     // The windows are lettered as in the game.
     platform::substituteDesignFonts();
@@ -47,6 +48,7 @@ SeamFixture::~SeamFixture() {
     platform::timeOfDay = savedTime;
     platform::storeRoot = savedRoot;
     platform::loadStr = savedStrings;
+    platform::storeLockWait = savedLockWait;
     if (hadXdg)
         qputenv("XDG_CONFIG_HOME", savedXdg);
     else

@@ -5,6 +5,7 @@
 #include "platform/modal.h"
 #include "platform/screen.h"
 #include "platform/store.h"
+#include "platform/storefile.h"
 #include "platform/strings.h"
 #include "platform/timeofday.h"
 
@@ -19,8 +20,8 @@
 // modal dialogs are handed to `onModal`, help requests are recorded, the screen, the mouse and
 // the clock are fixed values, and the settings store lives in a temporary folder (so is
 // XDG_CONFIG_HOME), never in the real user's config. A test may also set the frame the window
-// manager reports (platform::windowFrame); it is restored afterwards. The windows are lettered
-// with the designed fonts' twins, as in the game.
+// manager reports (platform::windowFrame) and shorten the store's lock wait; both are restored
+// afterwards. The windows are lettered with the designed fonts' twins, as in the game.
 class SeamFixture {
   public:
     SeamFixture();
@@ -65,4 +66,5 @@ class SeamFixture {
     decltype(platform::timeOfDay) savedTime;
     decltype(platform::storeRoot) savedRoot;
     decltype(platform::loadStr) savedStrings;
+    decltype(platform::storeLockWait) savedLockWait;
 };

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// A player's name as the windows show it: one line of plain text that cannot reorder or
+// re-align what is around it. Every line or paragraph separator and every control character
+// (bidirectional controls included) shows as a blank, and the name is one isolated run of its
+// own direction (U+2068 ... U+2069). An empty name shows as nothing. The stored name stays as
+// the player typed it.
+QString shownName(const QString &name);
+
+} // namespace platform
