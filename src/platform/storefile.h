@@ -20,7 +20,7 @@ struct StoreContent {
 
 // No store the game writes comes near this size; a larger file is read as damaged and never
 // read at all, so that the start stays quick whatever lies at the store's path.
-constexpr qint64 storeSizeLimit = 1 << 20;
+constexpr qint64 storeSizeLimit = 256 << 10;
 
 // How long a close waits for another instance to finish its own write to the store before it
 // gives up; tests shorten it.
