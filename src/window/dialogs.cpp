@@ -4,6 +4,7 @@
 #include "dialogs/frmvict.h"
 #include "dialogs/tuts_win.h"
 #include "platform/store.h"
+#include "records/storelayout.h"
 #include "window/main_form.h"
 
 void TForm1::checkscore(int mode) {
