@@ -12,7 +12,7 @@ void TForm1::checkscore(int mode) {
     try {
         // Another instance may offer its result at the same moment: the table is read, and the
         // result written into it, under the store's lock, so that neither result is lost.
-        const platform::StoreLock lock(productKey);
+        const platform::StoreLock lock(records::productKey);
         table.loadtable();
         if (!qualifies(table.table(), game.points))
             return;
