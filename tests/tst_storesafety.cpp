@@ -90,8 +90,10 @@ int runCloser() {
     std::printf("ready\n");
     std::fflush(stdout);
     for (std::string line; std::getline(std::cin, line) && line == "go";) {
-        program.Form1.game.gamer = player.value(0);
-        program.Form1.game.points = player.value(1).toInt();
+        TGameState state = program.Form1.game;
+        state.gamer = player.value(0);
+        state.points = player.value(1).toInt();
+        program.Form1.model().restore(state);
         program.Form1.FormClose();
         std::printf("done %lld\n", static_cast<long long>(seams.messages.size()));
         std::fflush(stdout);

@@ -219,8 +219,10 @@ void WinnersTest::aNameShowsAsOneIsolatedLineAndIsStoredAsTyped() {
     QFETCH(QString, name);
     QFETCH(QString, shown);
     PlayTable table;
-    table.game.points = 120;
-    table.game.gamer = name;
+    table.alter([&](TGameState &state) {
+        state.points = 120;
+        state.gamer = name;
+    });
     table.form.checkscore(0);
     QCOMPARE(storedSection(table.seams.storeFile(), u"Winners"_s).value(u"Name1"_s), name);
 
