@@ -13,20 +13,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The Focus events told to assistive technology, by the object they name.
-QList<QObject *> announced;
-
-void recordFocus(QAccessibleEvent *event) {
-    if (event->type() == QAccessible::Focus)
-        announced << event->object();
-}
-
 // A sequence of keys as a player types them: "D Right Right Enter"; "D*23" repeats a key, "P"
 // is the Pause menu item.
 void typeKeys(PlayTable &table, const QString &keys) {
     static const QHash<QString, Qt::Key> named{
-        {u"Left"_s, Qt::Key_Left},   {u"Right"_s, Qt::Key_Right}, {u"Up"_s, Qt::Key_Up},
-        {u"Down"_s, Qt::Key_Down},   {u"Home"_s, Qt::Key_Home},   {u"End"_s, Qt::Key_End},
+        {u"Left"_s, Qt::Key_Left},    {u"Right"_s, Qt::Key_Right}, {u"Up"_s, Qt::Key_Up},
+        {u"Down"_s, Qt::Key_Down},    {u"Home"_s, Qt::Key_Home},   {u"End"_s, Qt::Key_End},
         {u"Enter"_s, Qt::Key_Return}, {u"Space"_s, Qt::Key_Space}, {u"D"_s, Qt::Key_D}};
     for (const QString &token : keys.split(u' ', Qt::SkipEmptyParts)) {
         const QStringList parts = token.split(u'*');
@@ -63,10 +55,9 @@ QString playState(const TGameState &game) {
     for (int n = 1; n <= cardCount; ++n)
         cards << QString::number(game.cardrec[n].state);
     return u"points %1 chain %2 stock %3 waste %4 top %5 peaks %6 paused %7 cards %8"_s.arg(
-        QString::number(game.points), QString::number(game.chain),
-        QString::number(game.stockcount), QString::number(game.wastecount),
-        QString::number(game.topcard), QString::number(game.topsdone),
-        QString::number(game.paused), cards.join(u""));
+        QString::number(game.points), QString::number(game.chain), QString::number(game.stockcount),
+        QString::number(game.wastecount), QString::number(game.topcard),
+        QString::number(game.topsdone), QString::number(game.paused), cards.join(u""));
 }
 
 const TFocusMark *markOf(const TForm1 &form) {
@@ -89,7 +80,6 @@ class TestKeyboard : public QObject {
     Q_OBJECT
 
   private slots:
-    void init();
     void keysActExactlyAsTheSameClicks_data();
     void keysActExactlyAsTheSameClicks();
     void theFocusMovesOnWhenItsCardLeavesTheTable_data();
@@ -106,10 +96,6 @@ class TestKeyboard : public QObject {
     void theStockCountsItsCardsInTheLanguagesGrammar();
 };
 
-void TestKeyboard::init() {
-    announced.clear();
-}
-
 void TestKeyboard::keysActExactlyAsTheSameClicks_data() {
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("twentyFits"); // control 20 fits on control 52
@@ -118,12 +104,13 @@ void TestKeyboard::keysActExactlyAsTheSameClicks_data() {
     for (const int mode : {int(scoreCasino), int(scoreStandard)}) {
         const char *name = mode == scoreCasino ? "casino" : "standard";
         const auto row = [&](const char *what) {
-            return &QTest::newRow(qPrintable(u"%1, %2"_s.arg(QLatin1String(name), QLatin1String(what))));
+            return &QTest::newRow(
+                qPrintable(u"%1, %2"_s.arg(QLatin1String(name), QLatin1String(what))));
         };
-        *row("Right Right Enter before a draw refuses") << mode << true << u"Right Right Enter"_s
-                                                         << u"20"_s;
-        *row("a draw, then the second card that fits") << mode << true << u"D Right Right Enter"_s
-                                                        << u"S 20"_s;
+        *row("Right Right Enter before a draw refuses")
+            << mode << true << u"Right Right Enter"_s << u"20"_s;
+        *row("a draw, then the second card that fits")
+            << mode << true << u"D Right Right Enter"_s << u"S 20"_s;
         *row("a draw, then the second card that does not fit")
             << mode << false << u"D Right Right Enter"_s << u"S 20"_s;
         *row("Home plays the leftmost card") << mode << true << u"D Home Enter"_s << u"S 19"_s;
@@ -132,10 +119,10 @@ void TestKeyboard::keysActExactlyAsTheSameClicks_data() {
             << mode << false << u"D Right Down Up Enter"_s << u"S 22"_s;
         *row("Enter on the last stock card brings the next deal")
             << mode << false << u"D*23 End Enter"_s << u"S*24"_s;
-        *row("Space while paused only resumes") << mode << true << u"D Right Right P Space"_s
-                                                 << u"S P 20"_s;
-        *row("and the next Space plays") << mode << true << u"D Right Right P Space Space"_s
-                                          << u"S P 20 20"_s;
+        *row("Space while paused only resumes")
+            << mode << true << u"D Right Right P Space"_s << u"S P 20"_s;
+        *row("and the next Space plays")
+            << mode << true << u"D Right Right P Space Space"_s << u"S P 20 20"_s;
     }
 }
 
@@ -156,10 +143,10 @@ void TestKeyboard::keysActExactlyAsTheSameClicks() {
             typeKeys(table, keys);
         else
             makeClicks(table, clicks);
-        QCOMPARE(invariantBreach(table.game), QString());
-        return playState(table.game);
+        return playState(table.game) + u" breach:"_s + invariantBreach(table.game);
     };
     const QString byClicks = play(false);
+    QVERIFY(byClicks.endsWith(u" breach:"));
     QCOMPARE(play(true), byClicks);
 }
 
@@ -240,10 +227,14 @@ void TestKeyboard::aMouseClickOrThePauseHidesTheMark() {
 
 void TestKeyboard::everyReleaseOfAFocusKeyClearsTheTestSwitch_data() {
     QTest::addColumn<int>("key");
-    for (const auto &[name, key] : {std::pair("Left", Qt::Key_Left), {"Right", Qt::Key_Right},
-                                    {"Up", Qt::Key_Up}, {"Down", Qt::Key_Down},
-                                    {"Home", Qt::Key_Home}, {"End", Qt::Key_End},
-                                    {"Enter", Qt::Key_Return}, {"Space", Qt::Key_Space},
+    for (const auto &[name, key] : {std::pair("Left", Qt::Key_Left),
+                                    {"Right", Qt::Key_Right},
+                                    {"Up", Qt::Key_Up},
+                                    {"Down", Qt::Key_Down},
+                                    {"Home", Qt::Key_Home},
+                                    {"End", Qt::Key_End},
+                                    {"Enter", Qt::Key_Return},
+                                    {"Space", Qt::Key_Space},
                                     {"D", Qt::Key_D}})
         QTest::newRow(name) << int(key);
 }
@@ -282,8 +273,7 @@ void TestKeyboard::theTableReadsOutItsCardsInTheLanguageInForce_data() {
     QTest::newRow("ru covered card")
         << 1 << u"10"_s << u"Карта рубашкой вверх"_s << u"рубашкой вверх, закрыта"_s << graphic;
     QTest::newRow("ru stock") << 1 << u"51"_s << u"Прикуп, 23 карты"_s << QString() << button;
-    QTest::newRow("ru waste") << 1 << u"52"_s << u"Отбой: семёрка червей"_s << QString()
-                              << graphic;
+    QTest::newRow("ru waste") << 1 << u"52"_s << u"Отбой: семёрка червей"_s << QString() << graphic;
     QTest::newRow("ru score") << 1 << u"score"_s << u"Счёт: $ -5"_s << QString() << text;
 }
 
@@ -298,7 +288,7 @@ void TestKeyboard::theTableReadsOutItsCardsInTheLanguageInForce() {
     table.clickStock();
     table.settings.Language = std::uint8_t(language);
     auto *status = child<platform::TStatusBar>(table.form, "StatusGameBar");
-    QObject *object = control == u"score" ? status->panel(2)
+    QObject *object = control == u"score"  ? status->panel(2)
                       : control == u"time" ? status->panel(0)
                                            : cardControl(table.form, control.toInt());
     QAccessibleInterface *read = accessibleOf(object);
@@ -310,29 +300,28 @@ void TestKeyboard::theTableReadsOutItsCardsInTheLanguageInForce() {
     // A card's face is never read out while the table shows its back.
     table.togglePause();
     if (control == u"19")
-        QCOMPARE(read->text(QAccessible::Name), language == 2 ? u"Face-down card"_s
-                                                               : u"Карта рубашкой вверх"_s);
+        QCOMPARE(read->text(QAccessible::Name),
+                 language == 2 ? u"Face-down card"_s : u"Карта рубашкой вверх"_s);
 }
 
 void TestKeyboard::theFocusedPlaceIsAnnouncedAndReadsFocused() {
-    QAccessible::installUpdateHandler(recordFocus);
     PlayTable table(namedDeal());
+    const QList<QObject *> &announced = table.seams.focusAnnounced;
     table.newGame();
     typeKeys(table, u"D Home"_s);
-    QAccessibleInterface *card = accessibleOf(table.form.cardimage(19));
+    QAccessibleInterface *card = accessibleOf(cardControl(table.form, 19));
     QVERIFY(card->state().focused);
-    QVERIFY(!accessibleOf(table.form.cardimage(20))->state().focused);
+    QVERIFY(!accessibleOf(cardControl(table.form, 20))->state().focused);
     QVERIFY(!announced.isEmpty());
-    QCOMPARE(announced.last(), table.form.cardimage(19));
+    QCOMPARE(announced.last(), cardControl(table.form, 19));
     typeKeys(table, u"End"_s);
-    QCOMPARE(announced.last(), table.form.cardimage(51));
-    QCOMPARE(accessibleOf(table.form.cardimage(51))->text(QAccessible::Name),
+    QCOMPARE(announced.last(), cardControl(table.form, 51));
+    QCOMPARE(accessibleOf(cardControl(table.form, 51))->text(QAccessible::Name),
              u"Stock, 23 cards"_s);
-    QVERIFY(accessibleOf(table.form.cardimage(51))->state().focused);
+    QVERIFY(accessibleOf(cardControl(table.form, 51))->state().focused);
     QVERIFY(!card->state().focused);
     // The cards under the top stock card are not there for the player.
-    QVERIFY(accessibleOf(table.form.cardimage(40))->state().invisible);
-    QAccessible::installUpdateHandler(nullptr);
+    QVERIFY(accessibleOf(cardControl(table.form, 40))->state().invisible);
 }
 
 void TestKeyboard::theStockCountsItsCardsInTheLanguagesGrammar_data() {

@@ -9,13 +9,17 @@ namespace {
 // The describer rides on the control as a child object, so no widget class needs to know.
 class Describer : public QObject {
   public:
+    static constexpr QLatin1StringView name{"platform::Describer"};
     Describer(QWidget *control, std::function<AccessibleText()> describe)
-        : QObject(control), describe(std::move(describe)) {}
+        : QObject(control), describe(std::move(describe)) {
+        setObjectName(name);
+    }
     const std::function<AccessibleText()> describe;
 };
 
 const Describer *describerOf(QObject *object) {
-    return object ? object->findChild<Describer *>(QString(), Qt::FindDirectChildrenOnly)
+    return object ? dynamic_cast<Describer *>(
+                        object->findChild<QObject *>(Describer::name, Qt::FindDirectChildrenOnly))
                   : nullptr;
 }
 
@@ -72,7 +76,7 @@ void describeAccessibly(QWidget *control, std::function<AccessibleText()> descri
 
 void announceFocus(QWidget *control) {
     QAccessibleEvent event(control, QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
+    updateAccessibility(&event);
 }
 
 } // namespace platform

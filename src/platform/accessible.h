@@ -28,4 +28,8 @@ void describeAccessibly(QWidget *control, std::function<AccessibleText()> descri
 // Tells assistive technology that the focus is now on the control.
 void announceFocus(QWidget *control);
 
+// Where announcements go: to assistive technology (through the platform, while one listens).
+inline std::function<void(QAccessibleEvent *)> updateAccessibility =
+    QAccessible::updateAccessibility;
+
 } // namespace platform

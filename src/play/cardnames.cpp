@@ -7,7 +7,7 @@ namespace cardnames {
 
 namespace {
 
-constexpr int cardPattern = 300;  // "%1 of %2": rank, suit
+constexpr int cardPattern = 300;   // "%1 of %2": rank, suit
 constexpr int firstRankName = 301; // two .. ace, ranks 1..13
 constexpr int firstSuitName = 314; // hearts, diamonds, clubs, spades, as after "of"
 constexpr int faceDownCard = 318;
@@ -15,13 +15,16 @@ constexpr int faceDownState = 319;
 constexpr int freeState = 320;
 constexpr int coveredState = 321;
 constexpr int wastePattern = 322;
-// The count's word takes three forms in Russian: one, two to four, five and more.
+// The count's word has a form for exactly one card, one for 21, 31, ... (but not 11), one for
+// counts ending in two to four (but not 12 to 14) and one for the rest: each pack words them
+// as its language needs.
 constexpr int stockOneCard = 323;
-constexpr int stockFewCards = 324;
-constexpr int stockManyCards = 325;
-constexpr int stockEmpty = 326;
-constexpr int scoreLabel = 327;
-constexpr int timeLabel = 328;
+constexpr int stockEndsInOne = 324;
+constexpr int stockFewCards = 325;
+constexpr int stockManyCards = 326;
+constexpr int stockEmpty = 327;
+constexpr int scoreLabel = 328;
+constexpr int timeLabel = 329;
 
 QString text(const TGameState &game, int n) {
     return platform::loadStr(packtext::id(game.Language, n));
@@ -33,8 +36,10 @@ bool showsFace(const TGameState &game, int card) {
 
 int countForm(int count) {
     const int lastTwo = count % 100, last = count % 10;
-    if (last == 1 && lastTwo != 11)
+    if (count == 1)
         return stockOneCard;
+    if (last == 1 && lastTwo != 11)
+        return stockEndsInOne;
     if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
         return stockFewCards;
     return stockManyCards;
@@ -47,7 +52,7 @@ QString lowerFirst(QString name) {
 }
 
 QString labelled(const TGameState &game, int label, const QString &value) {
-    return value.isEmpty() ? text(game, label) : text(game, label) + u": " + value;
+    return value.isEmpty() ? text(game, label) : text(game, label) + QStringLiteral(": ") + value;
 }
 
 } // namespace

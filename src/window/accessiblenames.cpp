@@ -61,7 +61,6 @@ void TForm1::describeTable() {
     });
 }
 
-void TForm1::describeCards() {
-    for (int n = 1; n <= cardCount; ++n)
-        platform::describeAccessibly(cards[n], [this, n] { return cardText(n); });
+void TForm1::describeCard(int n) {
+    platform::describeAccessibly(cards[n], [this, n] { return cardText(n); });
 }

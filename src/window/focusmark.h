@@ -16,7 +16,9 @@ class TFocusMark : public QWidget {
     // Frames the card that fills `card` (in the table's coordinates) and comes to the front.
     void frame(const QRect &card);
     // The card the mark frames, when shown.
-    QRect framed() const { return geometry().adjusted(thickness, thickness, -thickness, -thickness); }
+    QRect framed() const {
+        return geometry().adjusted(thickness, thickness, -thickness, -thickness);
+    }
 
   protected:
     void paintEvent(QPaintEvent *event) override;

@@ -49,7 +49,9 @@ bool TForm1::tableKey(int Key, Qt::KeyboardModifiers Shift) {
     const Qt::KeyboardModifiers chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     if (Key == Qt::Key_D && !(Shift & chords)) {
         actOnPlace(stockSlot);
-        focusAfterAct(focus);
+        // The mark stays where it was, or away while no focus key has been pressed.
+        if (focus != noPlace)
+            focusAfterAct(focus);
         return true;
     }
     return false;

@@ -178,7 +178,8 @@ class TForm1 : public QMainWindow, private TGameView, private TGameQuestions {
 
     // Names and states for assistive technology (accessiblenames.cpp).
     void describeTable();
-    void describeCards();
+    // Before the control first shows, as assistive technology may ask about it from then on.
+    void describeCard(int n);
     platform::AccessibleText cardText(int n) const;
 
     // What the model reports (tableview.cpp).

@@ -18,7 +18,6 @@ constexpr int scorePanel = 2;
 
 void TForm1::cardsCreated() {
     createcard();
-    describeCards();
 }
 
 void TForm1::cardShown(int card, bool shown) {

@@ -8,7 +8,8 @@ SeamFixture::SeamFixture()
       savedHelp(platform::helpRequest), savedScreen(platform::screenSize),
       savedArea(platform::availableArea), savedFrame(platform::windowFrame),
       savedMouse(platform::mousePos), savedTime(platform::timeOfDay),
-      savedRoot(platform::storeRoot), savedStrings(platform::loadStr) {
+      savedRoot(platform::storeRoot), savedStrings(platform::loadStr),
+      savedAccessibility(platform::updateAccessibility) {
     qputenv("XDG_CONFIG_HOME", root.path().toLocal8Bit());
     // The windows are lettered as in the game.
     platform::substituteDesignFonts();
@@ -34,6 +35,10 @@ SeamFixture::SeamFixture()
     platform::loadStr = [this, lookup = savedStrings](int id) {
         return extraStrings.contains(id) ? extraStrings.value(id) : lookup(id);
     };
+    platform::updateAccessibility = [this](QAccessibleEvent *event) {
+        if (event->type() == QAccessible::Focus)
+            focusAnnounced << event->object();
+    };
 }
 
 SeamFixture::~SeamFixture() {
@@ -47,6 +52,7 @@ SeamFixture::~SeamFixture() {
     platform::timeOfDay = savedTime;
     platform::storeRoot = savedRoot;
     platform::loadStr = savedStrings;
+    platform::updateAccessibility = savedAccessibility;
     if (hadXdg)
         qputenv("XDG_CONFIG_HOME", savedXdg);
     else
