@@ -249,7 +249,9 @@ void TestKeyboard::everyReleaseOfAFocusKeyClearsTheTestSwitch() {
     QVERIFY(table.game.alwaysright);
     QTest::keyPress(&table.form, Qt::Key(key), all);
     QVERIFY(table.game.alwaysright);
-    QTest::keyRelease(&table.form, Qt::Key(key), all);
+    // The key alone goes up; the chord's keys are still held.
+    QKeyEvent release(QEvent::KeyRelease, key, all);
+    QApplication::sendEvent(&table.form, &release);
     QVERIFY(!table.game.alwaysright);
 }
 
