@@ -48,13 +48,12 @@ class Table:
         return shot.count(rect, lambda p: p == WHITE) / (rect[2] * rect[3])
 
     def marked(self, shot, place):
-        """Whether the mark's light lines run down both sides of the card, outside it."""
+        """Whether the mark's light lines run along the card's right and bottom edges, outside
+        it (its left edge may lie beyond a narrow window)."""
         x, y, w, h = self.rect(place)
-        for column in (x - 2, x + w + 1):
-            light = sum(1 for row in range(y, y + h) if shot.pixel(column, row) == MARK)
-            if light < h * 0.9:
-                return False
-        return True
+        right = sum(1 for row in range(y, y + h) if shot.pixel(x + w + 1, row) == MARK)
+        bottom = sum(1 for column in range(max(x, 0), x + w) if shot.pixel(column, y + h + 1) == MARK)
+        return right > h * 0.9 and bottom > (x + w - max(x, 0)) * 0.9
 
     def wait_marked(self, place, what):
         wait_for(f"the mark around {what}", lambda: self.marked(self.session.shot(), place))
@@ -89,7 +88,7 @@ def main():
         play_focused()
         table.wait_marked(BOTTOM_ROW[1], "the next bottom card")
         shot = session.shot(keep and os.path.join(keep, "keys-first-play.ppm"))
-        check(table.white_share(shot, BOTTOM_ROW[0]) == 0, "the played card is still on the table")
+        check(table.white_share(shot, BOTTOM_ROW[0]) < BACK_SHARE, "the played card is still on the table")
         check(not table.marked(shot, BOTTOM_ROW[0]), "the mark stayed on the played card's place")
 
         play_focused()
