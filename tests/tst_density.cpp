@@ -1,6 +1,7 @@
 #include "app/program.h"
 #include "platform/cursors.h"
 #include "platform/picture.h"
+#include "support/controls.h"
 #include "support/settings.h"
 
 #include <QIcon>
@@ -29,7 +30,7 @@ int reportPictures() {
     report("screen", {}, program.Form1.devicePixelRatioF());
     const QImage *face = program.BankForm.face(1, 14);
     report("face", face->size(), face->devicePixelRatio());
-    const QImage &stock = program.Form1.ImageNew->picture();
+    const QImage &stock = child<platform::TImage>(program.Form1, "ImageNew")->picture();
     report("stock", stock.size(), stock.devicePixelRatio());
     const QImage &name =
         program.aboutform.findChild<platform::TImage *>(u"ImageNameE"_s)->picture();
