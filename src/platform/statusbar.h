@@ -20,6 +20,8 @@ class TStatusBar : public QStatusBar {
     void setPanelText(int index, const QString &text);
     int panelCount() const { return static_cast<int>(labels.size()); }
     int panelWidth(int index) const;
+    // The control that shows panel `index`.
+    QWidget *panel(int index) const { return labels.at(index); }
 
   private:
     QVector<QLabel *> labels;

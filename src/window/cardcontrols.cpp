@@ -25,6 +25,7 @@ void TForm1::createcard() {
             card->resize(cardWidth, cardHeight);
         connect(card, &platform::TImage::clicked, this, [this](QObject *s) { ImageClick(s); });
         card->setTag(n);
+        describeCard(n);
         card->show();
     }
 }

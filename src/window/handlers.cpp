@@ -16,17 +16,22 @@ int tagOf(QObject *sender) {
 
 void TForm1::N21Click() {
     gamemodel.newgame(0);
+    followFocus();
 }
 
+// A click of the mouse puts the keyboard's mark away until the next focus key.
 void TForm1::ImageClick(QObject *Sender) {
+    hideMark();
     gamemodel.ImageClick(tagOf(Sender));
 }
 
 void TForm1::PanelMainClick(QObject *) {
+    hideMark();
     gamemodel.PanelMainClick();
 }
 
 void TForm1::Image2Click() {
+    hideMark();
     gamemodel.Image2Click();
 }
 
@@ -54,12 +59,15 @@ void TForm1::TimerGameTimer() {
 
 void TForm1::menupauseClick() {
     gamemodel.gamepause();
+    followFocus();
 }
 
 void TForm1::menunewgamerClick() {
     gamemodel.newgamer(1);
+    followFocus();
 }
 
 void TForm1::menunilscoreClick() {
     gamemodel.resetscore();
+    followFocus();
 }

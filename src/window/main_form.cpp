@@ -12,6 +12,7 @@
 #include "table/layout.h"
 #include "table/packtexts.h"
 #include "table/placement.h"
+#include "window/focusmark.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -55,6 +56,7 @@ TForm1::TForm1(platform::TApplication &application)
     createMenus();
     createPopup();
     createTable();
+    describeTable();
     qApp->installEventFilter(this);
 }
 
@@ -174,6 +176,7 @@ void TForm1::createTable() {
     ImageNew->setObjectName(u"ImageNew"_s);
     ImageNew->setGeometry(stockPosition.left, stockPosition.top, cardWidth, cardHeight);
     connect(ImageNew, &platform::TImage::clicked, this, [this] { Image2Click(); });
+    FocusMark = new TFocusMark(PanelMain);
 
     StatusGameBar = new platform::TStatusBar(
         {{100, Qt::AlignLeft}, {200, Qt::AlignLeft}, {50, Qt::AlignRight}}, this);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/accessible.h"
 #include "platform/texttable.h"
+#include "play/focusorder.h"
 #include "play/game.h"
 #include "records/settings.h"
 
@@ -19,6 +21,7 @@ class TFormwin;
 class TFormEnter;
 class TFormVict;
 class TFormSelLang;
+class TFocusMark;
 
 namespace platform {
 struct TApplication;
@@ -113,6 +116,20 @@ class TForm1 : public QMainWindow, private TGameView, private TGameQuestions {
     void menunewgamerClick();
     void menunilscoreClick();
 
+    // Play from the keyboard (keyboardfocus.cpp). The focus rests on a place of the table (see
+    // focusPlaces); its mark frames that place's card while the player uses the keys.
+    int focusplace() const { return focus; }
+    // A key meant for the table: moves the focus, acts on it or turns a stock card. False for
+    // every other key.
+    bool tableKey(int Key, Qt::KeyboardModifiers Shift);
+    // The click on a place, made for the keyboard.
+    void actOnPlace(int place);
+    // Frames the card of a place (the focus moves there and is announced), or hides the frame.
+    void showMark(int place);
+    void hideMark();
+    // After the game moved on without the focus keys: the mark follows to the nearest place.
+    void followFocus();
+
     // Settings store (settingsstore.cpp).
     void readwriteini(int mode);
     void uninstall();
@@ -144,6 +161,7 @@ class TForm1 : public QMainWindow, private TGameView, private TGameQuestions {
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
   private:
@@ -153,6 +171,16 @@ class TForm1 : public QMainWindow, private TGameView, private TGameQuestions {
     void fitToKnownFrame();
     // Puts the settings read from the store in force.
     void applySettings(const TStoredSettings &stored);
+
+    void focusAfterAct(int place);
+    QWidget *controlOfPlace(int place) const;
+    bool hasMark(const QWidget *control) const;
+
+    // Names and states for assistive technology (accessiblenames.cpp).
+    void describeTable();
+    // Before the control first shows, as assistive technology may ask about it from then on.
+    void describeCard(int n);
+    platform::AccessibleText cardText(int n) const;
 
     // What the model reports (tableview.cpp).
     void cardsCreated() override;
@@ -194,6 +222,8 @@ class TForm1 : public QMainWindow, private TGameView, private TGameQuestions {
     std::array<platform::TImage *, cardCount + 1> cards{}; // 1..52, created by the first deal
     std::array<const QImage *, cardCount + 1> faces{};
     const QImage *back = nullptr;
+    TFocusMark *FocusMark;
+    int focus = noPlace;
 
     std::optional<QRect> pendingOuterRect;
 };

@@ -9,7 +9,8 @@ SeamFixture::SeamFixture()
       savedArea(platform::availableArea), savedFrame(platform::windowFrame),
       savedMouse(platform::mousePos), savedTime(platform::timeOfDay),
       savedRoot(platform::storeRoot), savedStrings(platform::loadStr),
-      savedLockWait(platform::storeLockWait) {
+      savedLockWait(platform::storeLockWait),
+      savedAccessibility(platform::updateAccessibility) {
     qputenv("XDG_CONFIG_HOME", root.path().toLocal8Bit());
     // The windows are lettered as in the game.
     platform::substituteDesignFonts();
@@ -35,6 +36,10 @@ SeamFixture::SeamFixture()
     platform::loadStr = [this, lookup = savedStrings](int id) {
         return extraStrings.contains(id) ? extraStrings.value(id) : lookup(id);
     };
+    platform::updateAccessibility = [this](QAccessibleEvent *event) {
+        if (event->type() == QAccessible::Focus)
+            focusAnnounced << event->object();
+    };
 }
 
 SeamFixture::~SeamFixture() {
@@ -49,6 +54,7 @@ SeamFixture::~SeamFixture() {
     platform::storeRoot = savedRoot;
     platform::loadStr = savedStrings;
     platform::storeLockWait = savedLockWait;
+    platform::updateAccessibility = savedAccessibility;
     if (hadXdg)
         qputenv("XDG_CONFIG_HOME", savedXdg);
     else

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/accessible.h"
 #include "platform/help.h"
 #include "platform/messages.h"
 #include "platform/modal.h"
@@ -18,10 +19,11 @@
 // Puts every seam of the platform layer under a test's control for the fixture's lifetime and
 // restores the real ones afterwards: message boxes are answered from a queue and recorded,
 // modal dialogs are handed to `onModal`, help requests are recorded, the screen, the mouse and
-// the clock are fixed values, and the settings store lives in a temporary folder (so is
-// XDG_CONFIG_HOME), never in the real user's config. A test may also set the frame the window
-// manager reports (platform::windowFrame) and shorten the store's lock wait; both are restored
-// afterwards. The windows are lettered with the designed fonts' twins, as in the game.
+// the clock are fixed values, focus announcements are recorded, and the settings store lives in a
+// temporary folder (so is XDG_CONFIG_HOME), never in the real user's config. A test may also set
+// the frame the window manager reports (platform::windowFrame) and shorten the store's lock wait;
+// both are restored afterwards. The windows are lettered with the designed fonts' twins, as in the
+// game.
 class SeamFixture {
   public:
     SeamFixture();
@@ -39,6 +41,8 @@ class SeamFixture {
     QList<QString> modalShown; // the class names of the dialogs shown modally, in order
 
     QList<platform::HelpRequest> helps;
+    // The controls that assistive technology was told hold the focus, in order.
+    QList<QObject *> focusAnnounced;
     QSize screen{1024, 768};
     // The part of the screen windows may cover; the whole screen unless a test sets it.
     std::optional<QRect> workArea;
@@ -67,4 +71,5 @@ class SeamFixture {
     decltype(platform::storeRoot) savedRoot;
     decltype(platform::loadStr) savedStrings;
     decltype(platform::storeLockWait) savedLockWait;
+    decltype(platform::updateAccessibility) savedAccessibility;
 };

@@ -1,0 +1,66 @@
+#include "window/main_form.h"
+
+#include "platform/accessible.h"
+#include "platform/picture.h"
+#include "platform/statusbar.h"
+#include "play/cardnames.h"
+
+using platform::AccessibleText;
+
+namespace {
+
+constexpr int clockPanel = 0;
+constexpr int scorePanel = 2;
+
+} // namespace
+
+AccessibleText TForm1::cardText(int n) const {
+    AccessibleText text;
+    text.focused = hasMark(cards[n]);
+    const TCardRec &card = game.cardrec[n];
+    switch (card.state) {
+    case stateStock:
+        text.name = cardnames::stockName(game);
+        text.role = QAccessible::Button;
+        // The stock is its top card; the others lie exactly beneath it.
+        text.hidden = n != tableCardCount + game.stockcount;
+        break;
+    case stateWaste:
+        text.name = cardnames::wasteName(game);
+        text.hidden = n != game.topcard;
+        break;
+    case stateCovered:
+    case stateFree:
+        text.name = cardnames::cardName(game, n);
+        text.description = cardnames::cardState(game, n);
+        text.role = card.state == stateFree ? QAccessible::Button : QAccessible::Graphic;
+        break;
+    }
+    return text;
+}
+
+void TForm1::describeTable() {
+    platform::describeAccessibly(ImageNew, [this] {
+        const bool covered = game.cardscreated && game.stockcount > 0;
+        return AccessibleText{.name = cardnames::stockName(game),
+                              .role = QAccessible::Button,
+                              .hidden = covered,
+                              .focused = hasMark(ImageNew)};
+    });
+    platform::describeAccessibly(StatusGameBar->panel(scorePanel), [this] {
+        const QString shown = StatusGameBar->panelText(scorePanel);
+        return AccessibleText{.name = cardnames::scoreName(game, shown),
+                              .value = shown,
+                              .role = QAccessible::StaticText};
+    });
+    platform::describeAccessibly(StatusGameBar->panel(clockPanel), [this] {
+        const QString shown = StatusGameBar->panelText(clockPanel);
+        return AccessibleText{.name = cardnames::timeName(game, shown),
+                              .value = shown,
+                              .role = QAccessible::StaticText};
+    });
+}
+
+void TForm1::describeCard(int n) {
+    platform::describeAccessibly(cards[n], [this, n] { return cardText(n); });
+}

@@ -1,0 +1,114 @@
+#include "window/focusmark.h"
+#include "window/main_form.h"
+
+#include "platform/accessible.h"
+#include "platform/picture.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+std::optional<FocusStep> stepOfKey(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+        return FocusStep::Left;
+    case Qt::Key_Right:
+        return FocusStep::Right;
+    case Qt::Key_Up:
+        return FocusStep::Up;
+    case Qt::Key_Down:
+        return FocusStep::Down;
+    case Qt::Key_Home:
+        return FocusStep::First;
+    case Qt::Key_End:
+        return FocusStep::Last;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool isActKey(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
+
+} // namespace
+
+bool TForm1::tableKey(int Key, Qt::KeyboardModifiers Shift) {
+    if (const auto step = stepOfKey(Key)) {
+        // A paused table shows backs only: the focus waits for play to go on.
+        if (!game.paused)
+            showMark(movedFocus(game, focus, *step));
+        return true;
+    }
+    if (isActKey(Key)) {
+        const int place = keptFocus(game, focus);
+        actOnPlace(place);
+        focusAfterAct(place);
+        return true;
+    }
+    const Qt::KeyboardModifiers chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (Key == Qt::Key_D && !(Shift & chords)) {
+        actOnPlace(stockSlot);
+        // The mark stays where it was, or away while no focus key has been pressed.
+        if (focus != noPlace)
+            focusAfterAct(focus);
+        return true;
+    }
+    return false;
+}
+
+// The same calls a click on the place makes: the card control's, or for the stock the top stock
+// card's, or the stock image's while no stock card lies over it.
+void TForm1::actOnPlace(int place) {
+    if (place != stockSlot)
+        gamemodel.ImageClick(place);
+    else if (game.cardscreated && game.stockcount > 0)
+        gamemodel.ImageClick(tableCardCount + game.stockcount);
+    else
+        gamemodel.Image2Click();
+}
+
+void TForm1::focusAfterAct(int place) {
+    if (game.paused)
+        hideMark();
+    else
+        showMark(keptFocus(game, place));
+}
+
+QWidget *TForm1::controlOfPlace(int place) const {
+    if (place != stockSlot)
+        return cards[place];
+    if (game.cardscreated && game.stockcount > 0)
+        return cards[tableCardCount + game.stockcount];
+    return ImageNew;
+}
+
+void TForm1::showMark(int place) {
+    QWidget *control = controlOfPlace(place);
+    if (!control)
+        return;
+    focus = place;
+    FocusMark->frame(control->geometry());
+    // Told each time: the place may be the same while what it holds changed (the stock's count).
+    platform::announceFocus(control);
+}
+
+void TForm1::hideMark() {
+    FocusMark->hide();
+}
+
+void TForm1::followFocus() {
+    if (FocusMark->isVisible() && !game.paused)
+        showMark(keptFocus(game, focus));
+    else
+        hideMark();
+}
+
+bool TForm1::hasMark(const QWidget *control) const {
+    return FocusMark->isVisible() && control == controlOfPlace(focus);
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event) {
+    if (!tableKey(event->key(), event->modifiers()))
+        QMainWindow::keyPressEvent(event);
+}

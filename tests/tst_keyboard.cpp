@@ -1,0 +1,357 @@
+#include "support/play.h"
+
+#include "platform/picture.h"
+#include "platform/statusbar.h"
+#include "play/cardnames.h"
+#include "window/focusmark.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A sequence of keys as a player types them: "D Right Right Enter"; "D*23" repeats a key, "P"
+// is the Pause menu item.
+void typeKeys(PlayTable &table, const QString &keys) {
+    static const QHash<QString, Qt::Key> named{
+        {u"Left"_s, Qt::Key_Left},    {u"Right"_s, Qt::Key_Right}, {u"Up"_s, Qt::Key_Up},
+        {u"Down"_s, Qt::Key_Down},    {u"Home"_s, Qt::Key_Home},   {u"End"_s, Qt::Key_End},
+        {u"Enter"_s, Qt::Key_Return}, {u"Space"_s, Qt::Key_Space}, {u"D"_s, Qt::Key_D}};
+    for (const QString &token : keys.split(u' ', Qt::SkipEmptyParts)) {
+        const QStringList parts = token.split(u'*');
+        const int times = parts.size() > 1 ? parts[1].toInt() : 1;
+        for (int i = 0; i < times; ++i) {
+            if (parts[0] == u"P")
+                table.togglePause();
+            else
+                QTest::keyClick(&table.form, named.value(parts[0]));
+        }
+    }
+}
+
+// The same inputs made with the mouse: "S" the stock, "P" the Pause menu item, a number the card
+// control of that number.
+void makeClicks(PlayTable &table, const QString &clicks) {
+    for (const QString &token : clicks.split(u' ', Qt::SkipEmptyParts)) {
+        const QStringList parts = token.split(u'*');
+        const int times = parts.size() > 1 ? parts[1].toInt() : 1;
+        for (int i = 0; i < times; ++i) {
+            if (parts[0] == u"S")
+                table.clickStock();
+            else if (parts[0] == u"P")
+                table.togglePause();
+            else
+                table.clickCard(parts[0].toInt());
+        }
+    }
+}
+
+// Everything a move can change, as one comparable text.
+QString playState(const TGameState &game) {
+    QStringList cards;
+    for (int n = 1; n <= cardCount; ++n)
+        cards << QString::number(game.cardrec[n].state);
+    return u"points %1 chain %2 stock %3 waste %4 top %5 peaks %6 paused %7 cards %8"_s.arg(
+        QString::number(game.points), QString::number(game.chain), QString::number(game.stockcount),
+        QString::number(game.wastecount), QString::number(game.topcard),
+        QString::number(game.topsdone), QString::number(game.paused), cards.join(u""));
+}
+
+const TFocusMark *markOf(const TForm1 &form) {
+    return form.findChild<TFocusMark *>(u"FocusMark"_s);
+}
+
+QAccessibleInterface *accessibleOf(QObject *control) {
+    return QAccessible::queryAccessibleInterface(control);
+}
+
+// The deal whose stock turns a seven of hearts first and whose leftmost bottom card, control
+// 19, is the queen of spades.
+QTime namedDeal() {
+    return findDeal([](const DealNumbers &deal) { return deal[51] == 5 && deal[18] == 49; });
+}
+
+} // namespace
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void keysActExactlyAsTheSameClicks_data();
+    void keysActExactlyAsTheSameClicks();
+    void theFocusMovesOnWhenItsCardLeavesTheTable_data();
+    void theFocusMovesOnWhenItsCardLeavesTheTable();
+    void theMarkFramesTheFocusedCardOutsideItsPixelsAboveEveryCard();
+    void aMouseClickOrThePauseHidesTheMark_data();
+    void aMouseClickOrThePauseHidesTheMark();
+    void everyReleaseOfAFocusKeyClearsTheTestSwitch_data();
+    void everyReleaseOfAFocusKeyClearsTheTestSwitch();
+    void theTableReadsOutItsCardsInTheLanguageInForce_data();
+    void theTableReadsOutItsCardsInTheLanguageInForce();
+    void theFocusedPlaceIsAnnouncedAndReadsFocused();
+    void theStockCountsItsCardsInTheLanguagesGrammar_data();
+    void theStockCountsItsCardsInTheLanguagesGrammar();
+};
+
+void TestKeyboard::keysActExactlyAsTheSameClicks_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("twentyFits"); // control 20 fits on control 52
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("clicks");
+    for (const int mode : {int(scoreCasino), int(scoreStandard)}) {
+        const char *name = mode == scoreCasino ? "casino" : "standard";
+        const auto row = [&](const char *what) {
+            return &QTest::newRow(
+                qPrintable(u"%1, %2"_s.arg(QLatin1String(name), QLatin1String(what))));
+        };
+        *row("Right Right Enter before a draw refuses")
+            << mode << true << u"Right Right Enter"_s << u"20"_s;
+        *row("a draw, then the second card that fits")
+            << mode << true << u"D Right Right Enter"_s << u"S 20"_s;
+        *row("a draw, then the second card that does not fit")
+            << mode << false << u"D Right Right Enter"_s << u"S 20"_s;
+        *row("Home plays the leftmost card") << mode << true << u"D Home Enter"_s << u"S 19"_s;
+        *row("End acts on the stock") << mode << true << u"End Enter Space"_s << u"S S"_s;
+        *row("Down then Up reaches the card nearest the stock")
+            << mode << false << u"D Right Down Up Enter"_s << u"S 22"_s;
+        *row("Enter on the last stock card brings the next deal")
+            << mode << false << u"D*23 End Enter"_s << u"S*24"_s;
+        *row("Space while paused only resumes")
+            << mode << true << u"D Right Right P Space"_s << u"S P 20"_s;
+        *row("and the next Space plays")
+            << mode << true << u"D Right Right P Space Space"_s << u"S P 20 20"_s;
+    }
+}
+
+void TestKeyboard::keysActExactlyAsTheSameClicks() {
+    QFETCH(int, mode);
+    QFETCH(bool, twentyFits);
+    QFETCH(QString, keys);
+    QFETCH(QString, clicks);
+    const QTime time = findDeal([&](const DealNumbers &deal) {
+        return ranksAdjacent(rankOfControl(deal, 52), rankOfControl(deal, 20)) == twentyFits &&
+               ranksAdjacent(rankOfControl(deal, 52), rankOfControl(deal, 19));
+    });
+    const auto play = [&](bool byKeys) {
+        PlayTable table(time);
+        table.settings.Score = mode;
+        table.newGame();
+        if (byKeys)
+            typeKeys(table, keys);
+        else
+            makeClicks(table, clicks);
+        return playState(table.game) + u" breach:"_s + invariantBreach(table.game);
+    };
+    const QString byClicks = play(false);
+    QVERIFY(byClicks.endsWith(u" breach:"));
+    QCOMPARE(play(true), byClicks);
+}
+
+void TestKeyboard::theFocusMovesOnWhenItsCardLeavesTheTable_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("played");
+    QTest::addColumn<int>("focused");
+    QTest::newRow("to the right-hand neighbour") << u"D Home Enter"_s << 19 << 20;
+    QTest::newRow("to the card it uncovered") << u"D Home Enter Enter"_s << 20 << 10;
+    QTest::newRow("to the left at the row's end") << u"D End Left Enter"_s << 28 << 27;
+}
+
+void TestKeyboard::theFocusMovesOnWhenItsCardLeavesTheTable() {
+    QFETCH(QString, keys);
+    QFETCH(int, played);
+    QFETCH(int, focused);
+    // Each card played fits on the one before it: 52, 19, 20 and 52, 28.
+    const QTime time = findDeal([](const DealNumbers &deal) {
+        return ranksAdjacent(rankOfControl(deal, 52), rankOfControl(deal, 19)) &&
+               ranksAdjacent(rankOfControl(deal, 19), rankOfControl(deal, 20)) &&
+               ranksAdjacent(rankOfControl(deal, 52), rankOfControl(deal, 28));
+    });
+    PlayTable table(time);
+    table.newGame();
+    typeKeys(table, keys);
+    QCOMPARE(table.game.cardrec[played].state, stateWaste);
+    QCOMPARE(table.form.focusplace(), focused);
+    QVERIFY(markOf(table.form)->isVisible());
+    QCOMPARE(markOf(table.form)->framed(), table.form.cardimage(focused)->geometry());
+}
+
+void TestKeyboard::theMarkFramesTheFocusedCardOutsideItsPixelsAboveEveryCard() {
+    PlayTable table;
+    table.newGame();
+    QVERIFY(!markOf(table.form)->isVisible());
+    typeKeys(table, u"Right Right"_s);
+    const platform::TImage *card = table.form.cardimage(20);
+    const QRect shown = card->geometry();
+    QCOMPARE(markOf(table.form)->framed(), shown);
+    const QImage seen = table.panel->grab().toImage();
+    const QColor light(255, 230, 0), dark(0, 0, 0);
+    // The frame's top edge lies over the covered cards of the row above, its left edge over the
+    // neighbour: both show, so the mark lies above them.
+    QCOMPARE(seen.pixelColor(shown.left() + 30, shown.top() - 2), light);
+    QCOMPARE(seen.pixelColor(shown.left() + 30, shown.top() - 4), dark);
+    QCOMPARE(seen.pixelColor(shown.left() - 1, shown.top() + 50), dark);
+    QCOMPARE(seen.pixelColor(shown.left() - 2, shown.top() + 50), light);
+    // The card's own pixels, its rounded corners included, show through the frame's middle.
+    for (const QPoint at : {QPoint(0, 0), QPoint(1, 0), QPoint(35, 50), QPoint(70, 95)})
+        QCOMPARE(seen.pixelColor(shown.topLeft() + at), card->pixel(at.x(), at.y()));
+}
+
+void TestKeyboard::aMouseClickOrThePauseHidesTheMark_data() {
+    QTest::addColumn<bool>("byPause");
+    QTest::newRow("a click on the stock") << false;
+    QTest::newRow("the pause") << true;
+}
+
+void TestKeyboard::aMouseClickOrThePauseHidesTheMark() {
+    QFETCH(bool, byPause);
+    PlayTable table;
+    table.newGame();
+    typeKeys(table, u"Home"_s);
+    QVERIFY(markOf(table.form)->isVisible());
+    if (byPause)
+        table.togglePause();
+    else
+        table.clickStock();
+    QVERIFY(!markOf(table.form)->isVisible());
+    // The focus keys wait while the game is paused; after that the next one shows the mark.
+    typeKeys(table, u"Right"_s);
+    QCOMPARE(markOf(table.form)->isVisible(), !byPause);
+    if (byPause)
+        table.togglePause();
+    typeKeys(table, u"Right"_s);
+    QVERIFY(markOf(table.form)->isVisible());
+}
+
+void TestKeyboard::everyReleaseOfAFocusKeyClearsTheTestSwitch_data() {
+    QTest::addColumn<int>("key");
+    for (const auto &[name, key] : {std::pair("Left", Qt::Key_Left),
+                                    {"Right", Qt::Key_Right},
+                                    {"Up", Qt::Key_Up},
+                                    {"Down", Qt::Key_Down},
+                                    {"Home", Qt::Key_Home},
+                                    {"End", Qt::Key_End},
+                                    {"Enter", Qt::Key_Return},
+                                    {"Space", Qt::Key_Space},
+                                    {"D", Qt::Key_D}})
+        QTest::newRow(name) << int(key);
+}
+
+void TestKeyboard::everyReleaseOfAFocusKeyClearsTheTestSwitch() {
+    QFETCH(int, key);
+    PlayTable table;
+    table.newGame();
+    table.clickStock();
+    const Qt::KeyboardModifiers all = Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier;
+    QTest::keyPress(&table.form, Qt::Key_S, all);
+    QVERIFY(table.game.alwaysright);
+    QTest::keyPress(&table.form, Qt::Key(key), all);
+    QVERIFY(table.game.alwaysright);
+    // The key alone goes up; the chord's keys are still held.
+    QKeyEvent release(QEvent::KeyRelease, key, all);
+    QApplication::sendEvent(&table.form, &release);
+    QVERIFY(!table.game.alwaysright);
+}
+
+void TestKeyboard::theTableReadsOutItsCardsInTheLanguageInForce_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("control"); // a card number, "score" or "time"
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<int>("role");
+    const int button = QAccessible::Button, graphic = QAccessible::Graphic,
+              text = QAccessible::StaticText;
+    QTest::newRow("en free card") << 2 << u"19"_s << u"Queen of spades"_s << u"free"_s << button;
+    QTest::newRow("en covered card")
+        << 2 << u"10"_s << u"Face-down card"_s << u"face down, covered"_s << graphic;
+    QTest::newRow("en stock") << 2 << u"51"_s << u"Stock, 23 cards"_s << QString() << button;
+    QTest::newRow("en waste") << 2 << u"52"_s << u"Waste: seven of hearts"_s << QString()
+                              << graphic;
+    QTest::newRow("en score") << 2 << u"score"_s << u"Score: $ -5"_s << QString() << text;
+    QTest::newRow("en time") << 2 << u"time"_s << u"Time = 0"_s << QString() << text;
+    QTest::newRow("ru free card") << 1 << u"19"_s << u"Дама пик"_s << u"свободна"_s << button;
+    QTest::newRow("ru covered card")
+        << 1 << u"10"_s << u"Карта рубашкой вверх"_s << u"рубашкой вверх, закрыта"_s << graphic;
+    QTest::newRow("ru stock") << 1 << u"51"_s << u"Прикуп, 23 карты"_s << QString() << button;
+    QTest::newRow("ru waste") << 1 << u"52"_s << u"Отбой: семёрка червей"_s << QString() << graphic;
+    QTest::newRow("ru score") << 1 << u"score"_s << u"Счёт: $ -5"_s << QString() << text;
+}
+
+void TestKeyboard::theTableReadsOutItsCardsInTheLanguageInForce() {
+    QFETCH(int, language);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QFETCH(int, role);
+    PlayTable table(namedDeal());
+    table.newGame();
+    table.clickStock();
+    table.settings.Language = std::uint8_t(language);
+    auto *status = child<platform::TStatusBar>(table.form, "StatusGameBar");
+    QObject *object = control == u"score"  ? status->panel(2)
+                      : control == u"time" ? status->panel(0)
+                                           : cardControl(table.form, control.toInt());
+    QAccessibleInterface *read = accessibleOf(object);
+    QVERIFY(read);
+    QCOMPARE(read->text(QAccessible::Name), name);
+    QCOMPARE(read->text(QAccessible::Description), description);
+    QCOMPARE(int(read->role()), role);
+    QVERIFY(!read->state().invisible);
+    // A card's face is never read out while the table shows its back.
+    table.togglePause();
+    if (control == u"19")
+        QCOMPARE(read->text(QAccessible::Name),
+                 language == 2 ? u"Face-down card"_s : u"Карта рубашкой вверх"_s);
+}
+
+void TestKeyboard::theFocusedPlaceIsAnnouncedAndReadsFocused() {
+    PlayTable table(namedDeal());
+    const QList<QObject *> &announced = table.seams.focusAnnounced;
+    table.newGame();
+    typeKeys(table, u"D Home"_s);
+    QAccessibleInterface *card = accessibleOf(cardControl(table.form, 19));
+    QVERIFY(card->state().focused);
+    QVERIFY(!accessibleOf(cardControl(table.form, 20))->state().focused);
+    QVERIFY(!announced.isEmpty());
+    QCOMPARE(announced.last(), cardControl(table.form, 19));
+    typeKeys(table, u"End"_s);
+    QCOMPARE(announced.last(), cardControl(table.form, 51));
+    QCOMPARE(accessibleOf(cardControl(table.form, 51))->text(QAccessible::Name),
+             u"Stock, 23 cards"_s);
+    QVERIFY(accessibleOf(cardControl(table.form, 51))->state().focused);
+    QVERIFY(!card->state().focused);
+    // The cards under the top stock card are not there for the player.
+    QVERIFY(accessibleOf(cardControl(table.form, 40))->state().invisible);
+}
+
+void TestKeyboard::theStockCountsItsCardsInTheLanguagesGrammar_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("ru 1") << 1 << 1 << u"Прикуп, 1 карта"_s;
+    QTest::newRow("ru 2") << 1 << 2 << u"Прикуп, 2 карты"_s;
+    QTest::newRow("ru 5") << 1 << 5 << u"Прикуп, 5 карт"_s;
+    QTest::newRow("ru 11") << 1 << 11 << u"Прикуп, 11 карт"_s;
+    QTest::newRow("ru 12") << 1 << 12 << u"Прикуп, 12 карт"_s;
+    QTest::newRow("ru 21") << 1 << 21 << u"Прикуп, 21 карта"_s;
+    QTest::newRow("ru 24") << 1 << 24 << u"Прикуп, 24 карты"_s;
+    QTest::newRow("ru empty") << 1 << 0 << u"Прикуп пуст"_s;
+    QTest::newRow("en 1") << 2 << 1 << u"Stock, 1 card"_s;
+    QTest::newRow("en 2") << 2 << 2 << u"Stock, 2 cards"_s;
+    QTest::newRow("en 21") << 2 << 21 << u"Stock, 21 cards"_s;
+}
+
+void TestKeyboard::theStockCountsItsCardsInTheLanguagesGrammar() {
+    QFETCH(int, language);
+    QFETCH(int, count);
+    QFETCH(QString, name);
+    TGameState game;
+    game.Language = std::uint8_t(language);
+    game.stockcount = std::uint8_t(count);
+    QCOMPARE(cardnames::stockName(game), name);
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
