@@ -7,6 +7,9 @@
 #include "window/main_form.h"
 
 void TForm1::checkscore(int mode) {
+    // A run that took help is not measured against those that did not.
+    if (game.assisted)
+        return;
     TFormwin &table = *windows.Formwin;
     table.loadtable();
     if (!qualifies(table.table(), game.points))

@@ -19,10 +19,12 @@ void TForm1::N21Click() {
 }
 
 void TForm1::ImageClick(QObject *Sender) {
+    moveMade();
     gamemodel.ImageClick(tagOf(Sender));
 }
 
 void TForm1::PanelMainClick(QObject *) {
+    moveMade();
     gamemodel.PanelMainClick();
 }
 
