@@ -170,7 +170,7 @@ void DealHelpTest::aDealsBestResultShowsAfterItEndsUntilTheNextMove() {
         table.clickStock();
     QCOMPARE(table.game.dealnumber, seedFromTime(QTime(9, 0)));
     QString expected =
-        u"Deal %1: you %2, best %3"_s.arg(number).arg(-stockSize * drawCost).arg(best.score);
+        u"%1: you %2, best %3"_s.arg(number).arg(-stockSize * drawCost).arg(best.score);
     if (best.clears)
         expected += u" (cleared)"_s;
     QCOMPARE(middlePanel(table), expected);

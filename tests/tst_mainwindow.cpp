@@ -199,11 +199,12 @@ void MainWindowTest::menusHoldTheirItemsInOrder() {
              QStringList({"menuopt", "menudeck", "N8", "N13", "N11", "N2", "N3"}));
     QCOMPARE(names(child<QMenu>(form, "N12")->actions()),
              QStringList({"N21", "N17", "menurozd", "menupause", "N14", "menunewgamer", "N20",
-                          "menuwinn", "menupscore", "menunilscore"}));
+                          "menuwinn", "menupscore", "menunilscore", "N40", "menuhint", "menureplay",
+                          "menudealnumber", "menustats"}));
     QCOMPARE(names(child<QMenu>(form, "N4")->actions()), QStringList({"N131"}));
     QCOMPARE(names(child<QMenu>(form, "Popup1")->actions()),
              QStringList({"poppause", "N15", "N9"}));
-    for (const char *separator : {"N8", "N2", "N17", "N14", "N20", "menupscore", "N15"})
+    for (const char *separator : {"N8", "N2", "N17", "N14", "N20", "menupscore", "N40", "N15"})
         QVERIFY2(menuItems(form).value(separator)->isSeparator(), qPrintable(separator));
 }
 
