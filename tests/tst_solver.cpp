@@ -466,7 +466,7 @@ void TestSolver::theGameScoresTheBestLineOfItsStateAsTheSolverClaims() {
     QFETCH(int, deal);
     QFETCH(int, draws);
     PlayTable table(dealTime(deal));
-    table.game.ShowDialog = false;
+    table.settings.ShowDialog = false;
     table.newGame();
     QCOMPARE(solver::positionOf(table.game).rank,
              Position::ofDeal(dealFromTime(dealTime(deal))).rank);
