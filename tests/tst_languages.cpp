@@ -1,13 +1,16 @@
 #include "app/program.h"
 #include "platform/bevel.h"
+#include "platform/messages.h"
 #include "support/controls.h"
 #include "support/seams.h"
 #include "support/settings.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -101,6 +104,8 @@ class LanguagesTest : public QObject {
     void theTextedControlsSitAtTheirDesignedPlaces_data();
     void theTextedControlsSitAtTheirDesignedPlaces();
     void theNameBoxTakesAtMostThirtyCharacters();
+    void questionBoxesLetterTheirButtonsInThePacksLanguage_data();
+    void questionBoxesLetterTheirButtonsInThePacksLanguage();
 };
 
 void LanguagesTest::everyWindowShowsTheTextsOfThePackInForce_data() {
@@ -504,6 +509,40 @@ void LanguagesTest::theNameBoxTakesAtMostThirtyCharacters() {
     name.clear();
     QTest::keyClicks(&name, QString(35, u'n'));
     QCOMPARE(name.text(), QString(30, u'n'));
+}
+
+void LanguagesTest::questionBoxesLetterTheirButtonsInThePacksLanguage_data() {
+    QTest::addColumn<int>("startLanguage");
+    QTest::addColumn<int>("chosenItem"); // the language dialog's item chosen later, -1 for none
+    QTest::addColumn<QString>("yes");
+    QTest::addColumn<QString>("no");
+    QTest::newRow("Russian") << 1 << -1 << u"Да"_s << u"Нет"_s;
+    QTest::newRow("English") << 2 << -1 << u"Yes"_s << u"No"_s;
+    QTest::newRow("English, then Russian") << 2 << 0 << u"Да"_s << u"Нет"_s;
+    QTest::newRow("Russian, then English") << 1 << 1 << u"Yes"_s << u"No"_s;
+}
+
+void LanguagesTest::questionBoxesLetterTheirButtonsInThePacksLanguage() {
+    const QString russian = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_ru.qm"_s;
+    if (!QFile::exists(russian))
+        QSKIP(qPrintable(u"Qt's Russian texts are not installed ("_s + russian +
+                         u"; Debian's qt6-translations-l10n has them)"_s));
+    QFETCH(int, startLanguage);
+    QFETCH(int, chosenItem);
+    QFETCH(QString, yes);
+    QFETCH(QString, no);
+    SeamFixture seams;
+    const auto program = startSettledRun(seams, startLanguage);
+    if (chosenItem >= 0) {
+        seams.onModal = chooseLanguage(chosenItem);
+        program->Form1.changelang();
+    }
+    const auto box =
+        platform::makeMessageBox({u"?"_s, u"?"_s, platform::MsgButtons::YesNo,
+                                  platform::MsgIcon::Question, platform::MsgResult::Yes},
+                                 &program->Form1);
+    QCOMPARE(box->button(QMessageBox::Yes)->text().remove(u'&'), yes);
+    QCOMPARE(box->button(QMessageBox::No)->text().remove(u'&'), no);
 }
 
 QTEST_MAIN(LanguagesTest)
