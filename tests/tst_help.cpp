@@ -140,6 +140,8 @@ void HelpTest::f1OpensTheTopicOfEachDialog() {
     writeStoreFile(seams, "[Format]\nFrstHlp=2\nLanguage=" + QByteArray::number(language) + '\n');
     TProgram program;
     program.Form1.show();
+    // The start-up splash is gone by the time a player opens a dialog.
+    program.aboutform.hide();
     seams.onModal = [](QDialog &shown) {
         QWidget *focused = shown.focusWidget() ? shown.focusWidget() : &shown;
         QTest::keyClick(focused, Qt::Key_F1);

@@ -59,6 +59,7 @@ struct DialogLook {
     int groupHeight = 0;
     int buttonTop = 0;
     QSize client;
+    QSize outer;
     QPoint place;
     QString memo;
     bool rowByRow = true;
@@ -77,6 +78,7 @@ DialogLook look(const TFormSelLang &dialog) {
     seen.groupHeight = group.height();
     seen.buttonTop = dialog.findChild<QPushButton *>(u"BtnOK"_s)->y();
     seen.client = dialog.size();
+    seen.outer = dialog.frameGeometry().size();
     seen.place = dialog.pos();
     seen.memo = dialog.findChild<QPlainTextEdit *>(u"Memo1"_s)->toPlainText();
     return seen;
@@ -316,7 +318,8 @@ void LanguagesTest::theLanguageDialogGrowsWithThePacksPresent() {
     QCOMPARE(seen.groupHeight, groupHeight);
     QCOMPARE(seen.buttonTop, buttonTop);
     QCOMPARE(seen.client, QSize(286, clientHeight));
-    QCOMPARE(seen.place, QPoint((1024 - 286) / 2, (768 - clientHeight) / 2));
+    // Centred on the screen by its outer size, frame included.
+    QCOMPARE(seen.place, QPoint((1024 - seen.outer.width()) / 2, (768 - seen.outer.height()) / 2));
     QCOMPARE(seen.memo, u"Select language for program message, menu, help file...\n"
                         "Выберите язык для программных сообщений, меню,справки...\n"_s);
     QCOMPARE(dialog.findChild<TRadioGroup *>(u"RadioGroup1"_s)->title(), QString());

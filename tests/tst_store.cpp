@@ -488,9 +488,8 @@ void StoreTest::aRepairedKeyKeepsItsKnownValuesAndNothingElse() {
         reg.Free();
     }
     QVERIFY(storeFileIsClean(seams.storeFile()));
-    QCOMPARE(
-        storedValues(seams.storeFile()),
-        (QStringList{u"Format/Score=1"_s, u"Winners/Name1=Ann"_s, u"Winners/Score1=400"_s}));
+    QCOMPARE(storedValues(seams.storeFile()),
+             (QStringList{u"Format/Score=1"_s, u"Winners/Name1=Ann"_s, u"Winners/Score1=400"_s}));
 }
 
 void StoreTest::megabytesOfGarbageLeaveASmallCleanStore_data() {

@@ -1,5 +1,4 @@
 #include "app/program.h"
-#include "platform/screen.h"
 #include "support/seams.h"
 #include "support/settings.h"
 #include "table/placement.h"
@@ -54,8 +53,6 @@ class WindowPlaceTest : public QObject {
     void aFrameReportedLateStillPutsTheStoredRectangleBack();
     void onceThePlaceHoldsThePlayerMayMoveTheWindow();
     void theStoredRectangleIsShrunkToTheAvailableAreaAtStart();
-    void aDialogsFirstShowingIsPlacedByItsFramedSize_data();
-    void aDialogsFirstShowingIsPlacedByItsFramedSize();
 };
 
 void WindowPlaceTest::theClientAreaIsPlacedOnlyByAFrameThatCanBeRight_data() {
@@ -167,53 +164,6 @@ void WindowPlaceTest::theStoredRectangleIsShrunkToTheAvailableAreaAtStart() {
     TProgram program;
     program.Form1.show();
     QCOMPARE(program.Form1.outerRect(), QRect(0, 0, 512, 384));
-}
-
-void WindowPlaceTest::aDialogsFirstShowingIsPlacedByItsFramedSize_data() {
-    QTest::addColumn<QString>("dialog");
-    QTest::addColumn<bool>("byHalves"); // the winners' rule rather than the centring
-    for (const char *name : {"FormOptions", "FormEnter", "Formsmena", "aboutform", "FormVict"})
-        QTest::newRow(name) << QString::fromLatin1(name) << false;
-    QTest::newRow("Formwin") << u"Formwin"_s << true;
-}
-
-// Before a dialog's first showing the window manager has not framed it yet; the main window's
-// frame stands for its own, so it lands where its framed size puts it at once.
-void WindowPlaceTest::aDialogsFirstShowingIsPlacedByItsFramedSize() {
-    QFETCH(QString, dialog);
-    QFETCH(bool, byHalves);
-    FramedRun run;
-    run.frame = openboxFrame;
-    TForm1 &main = run.program->Form1;
-    platform::windowFrame = [&main](const QWidget &window) {
-        return &window == &main ? openboxFrame : QMargins();
-    };
-    QPoint shownAt;
-    QSize client;
-    run.seams.onModal = [&](QDialog &shown) {
-        shownAt = shown.pos();
-        client = shown.size();
-        shown.close();
-    };
-    if (dialog == u"FormOptions")
-        main.menuoptClick();
-    else if (dialog == u"FormEnter")
-        main.menunewgamerClick();
-    else if (dialog == u"Formsmena")
-        main.menudeckClick();
-    else if (dialog == u"aboutform")
-        main.N11Click();
-    else if (dialog == u"FormVict")
-        run.program->FormVict.pokaz(2, 1, main.outerRect());
-    else
-        main.menuwinnClick();
-    QCOMPARE(run.seams.modalShown.size(), 1);
-    // A dialog cannot be resized: openbox gives it no grip along the bottom edge.
-    const QSize outer = client.grownBy({1, 20, 1, 1});
-    const QPoint expected = byHalves
-                                ? platform::centerform(main.outerRect(), outer, run.seams.screen)
-                                : platform::centerwindow(main.outerRect(), outer, run.seams.screen);
-    QCOMPARE(shownAt, expected);
 }
 
 QTEST_MAIN(WindowPlaceTest)

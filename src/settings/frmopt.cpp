@@ -32,11 +32,6 @@ constexpr int belowRemovalButton = 8;
 
 using TCheckBox = platform::TRowButton<QCheckBox>;
 
-QRect grownAboutMiddle(const QRect &designed, int height) {
-    return designed.adjusted(0, -(height - designed.height()) / 2, 0,
-                             (height - designed.height() + 1) / 2);
-}
-
 } // namespace
 
 TFormOptions::TFormOptions(QWidget *parent)
@@ -72,10 +67,11 @@ void TFormOptions::createGamePage() {
                       {16, 12, 257, 17});
     CheckShowMenu = placed(new TCheckBox(u"Показывать контекстное меню"_s, gamepage),
                            u"CheckShowMenu"_s, {16, 32, 249, 17});
-    // The style's tick box is taller than the 13 pixels designed for this row: the row grows about
-    // its designed middle, so box and text stand where they were designed, uncut.
     CheckShowDialog = placed(new TCheckBox(u"Показывать диалоги"_s, gamepage), u"CheckShowDialog"_s,
-                             grownAboutMiddle({16, 54, 257, 13}, 17));
+                             {16, 54, 257, 13});
+    // The style's tick box is taller than the 13 pixels designed for this row: a smaller box
+    // keeps it whole without moving the row.
+    CheckShowDialog->setStyleSheet(u"QCheckBox::indicator { width: 11px; height: 11px; }"_s);
     Checkscore = placed(new TCheckBox(u"Щелчок на поле открывает новую карту"_s, gamepage),
                         u"Checkscore"_s, {16, 72, 257, 17});
     Bevel4 = named(new platform::TBevel(gamepage, {12, 100, 261, 37}), u"Bevel4"_s);
