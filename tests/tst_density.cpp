@@ -29,7 +29,7 @@ int reportPictures() {
     report("screen", {}, program.Form1.devicePixelRatioF());
     const QImage *face = program.BankForm.face(1, 14);
     report("face", face->size(), face->devicePixelRatio());
-    const QImage &stock = program.Form1.ImageNew->picture();
+    const QImage &stock = program.Form1.findChild<platform::TImage *>(u"ImageNew"_s)->picture();
     report("stock", stock.size(), stock.devicePixelRatio());
     const QImage &name =
         program.aboutform.findChild<platform::TImage *>(u"ImageNameE"_s)->picture();

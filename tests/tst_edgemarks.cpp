@@ -83,8 +83,8 @@ QString cornerBreachAtDensity(const QImage &card, const QList<CornerPoint> &corn
 
 QString marksBreachAtDensity(const PlayTable &table, int control, Mark left, Mark right,
                              int density) {
-    const QImage &card = table.form.cardimage[control]->picture();
-    const QImage &back = *table.game.backpicture;
+    const QImage &card = table.form.cardimage(control)->picture();
+    const QImage &back = *table.form.backpicture();
     if (card.devicePixelRatio() != density || back.devicePixelRatio() != density)
         return u"the pictures are not drawn at %1x"_s.arg(density);
     const QColor green = table.form.tableColor();
@@ -271,10 +271,10 @@ void TestEdgemarks::onADenserScreenEveryMarkedPixelIsABlockOfDevicePixels() {
     QFETCH(Mark, left);
     QFETCH(Mark, right);
     PlayTable table;
-    table.game.Deck = 3;
+    table.settings.Deck = 3;
     table.newGame();
     table.form.picturesForRatio(density);
-    QVERIFY(backVariesWithinALogicalPixel(*table.game.backpicture, density));
+    QVERIFY(backVariesWithinALogicalPixel(*table.form.backpicture(), density));
     QCOMPARE(marksBreachAtDensity(table, control, left, right, density), QString());
     table.togglePause();
     table.togglePause();
