@@ -11,9 +11,11 @@ run | test | sanitize) ;;
 *) echo "usage: $0 [run|test|sanitize]" >&2; exit 2 ;;
 esac
 
-# What building and running the game needs: the compiler and Qt, the window system plugin, the
-# fonts the pictures are drawn with at build time and the windows are lettered with.
-packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-liberation2)
+# What building and running the game needs: the compiler and Qt, the window system plugin, Qt's
+# own texts in the languages of the packs, the fonts the pictures are drawn with at build time and
+# the windows are lettered with.
+packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
+    fonts-dejavu-core fonts-liberation2)
 if [ "$command" != run ]; then
     # Drawing the desktop icons, and building and checking the installed files and the Debian
     # package.

@@ -173,8 +173,11 @@ void AboutTest::theAboutBoxOpensModallyCentredOverTheMainWindowAtTheStartOfItsAn
         seen = true;
         QVERIFY(about.hasBorder());
         QCOMPARE(form.size(), QSize(273, 150));
-        // Half the difference of the sizes over the main window's rectangle.
-        QCOMPARE(form.pos(), QPoint(100 + (600 - 273) / 2, 50 + (400 - 150) / 2));
+        // Half the difference of the outer sizes, frame included, over the main window's
+        // rectangle.
+        const QSize outer = form.frameGeometry().size();
+        QCOMPARE(form.pos(),
+                 QPoint(100 + (600 - outer.width()) / 2, 50 + (400 - outer.height()) / 2));
         QCOMPARE(about.Bevelabout->geometry(), QRect(0, 4, 273, 121));
         QCOMPARE(about.Panelabout->pos(), QPoint(4, 8));
         QCOMPARE(about.ImageNameR->pos(), QPoint(108, -26));

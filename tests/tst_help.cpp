@@ -1,4 +1,7 @@
+#include "app/program.h"
 #include "platform/help.h"
+#include "support/seams.h"
+#include "support/settings.h"
 
 #include <QApplication>
 #include <QTest>
@@ -21,7 +24,12 @@ class HelpTest : public QObject {
     void cleanup();
     void helpFilesMapToTheirCompiledTexts_data();
     void helpFilesMapToTheirCompiledTexts();
+    void contentsOpenTheHelpWindowAtTheTop_data();
     void contentsOpenTheHelpWindowAtTheTop();
+    void theHelpWindowGoesBesideOrOverTheGameOnTheScreen_data();
+    void theHelpWindowGoesBesideOrOverTheGameOnTheScreen();
+    void f1OpensTheTopicOfEachDialog_data();
+    void f1OpensTheTopicOfEachDialog();
     void aTopicOpensAtItsContextNumber_data();
     void aTopicOpensAtItsContextNumber();
     void anEmptyOrUnknownHelpFileOpensNothing_data();
@@ -55,13 +63,101 @@ void HelpTest::helpFilesMapToTheirCompiledTexts() {
                  qPrintable(QString::number(topic)));
 }
 
+void HelpTest::contentsOpenTheHelpWindowAtTheTop_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("contents");
+    QTest::newRow("English") << "Brenmoor (eng).hlp"
+                             << "Brenmoor help"
+                             << "Contents";
+    QTest::newRow("Russian") << "Brenmoor (rus).hlp"
+                             << "Справка Бренмур"
+                             << "Содержание";
+}
+
+// The window is titled with its document's title, never with the file's name.
 void HelpTest::contentsOpenTheHelpWindowAtTheTop() {
-    platform::showHelpWindow({"Brenmoor (eng).hlp", platform::HelpCommand::Contents, 0});
+    QFETCH(QString, file);
+    QFETCH(QString, title);
+    QFETCH(QString, contents);
+    platform::showHelpWindow({file, platform::HelpCommand::Contents, 0});
     QTextBrowser *window = helpWindow();
     QVERIFY(window);
-    QCOMPARE(window->windowTitle(), QString("Brenmoor (eng).hlp"));
-    QVERIFY(window->toPlainText().contains("Contents"));
+    QCOMPARE(window->windowTitle(), title);
+    QVERIFY(window->toPlainText().contains(contents));
     QVERIFY(window->source().fragment().isEmpty());
+}
+
+void HelpTest::theHelpWindowGoesBesideOrOverTheGameOnTheScreen_data() {
+    QTest::addColumn<QRect>("game");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("place");
+    const QRect screen(0, 0, 1024, 768);
+    const QSize help(530, 460);
+    QTest::newRow("room on the right") << QRect(0, 50, 400, 300) << screen << QPoint(400, 50);
+    QTest::newRow("just room on the right") << QRect(0, 50, 494, 300) << screen << QPoint(494, 50);
+    QTest::newRow("room on the left only") << QRect(600, 50, 400, 300) << screen << QPoint(70, 50);
+    QTest::newRow("no room beside: over the right edge")
+        << QRect(5, 20, 730, 440) << screen << QPoint(735 - help.width(), 20);
+    QTest::newRow("game low on the screen: help lifted")
+        << QRect(0, 600, 400, 150) << screen << QPoint(400, 768 - help.height());
+    QTest::newRow("game off the top left: help on the screen")
+        << QRect(-300, -40, 1400, 900) << screen << QPoint(1024 - help.width(), 0);
+    QTest::newRow("a panel on the left of the work area")
+        << QRect(40, 100, 980, 500) << QRect(32, 0, 992, 740) << QPoint(490, 100);
+}
+
+void HelpTest::theHelpWindowGoesBesideOrOverTheGameOnTheScreen() {
+    QFETCH(QRect, game);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, place);
+    const QSize help(530, 460);
+    const QPoint at = platform::helpPlace(game, help, area);
+    QCOMPARE(at, place);
+    QVERIFY(area.contains(QRect(at, help)));
+}
+
+void HelpTest::f1OpensTheTopicOfEachDialog_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("topic");
+    QTest::newRow("card backs") << 2 << "Formsmena"
+                                << "Brenmoor (eng).hlp" << 301;
+    QTest::newRow("about box") << 1 << "aboutform"
+                               << "Brenmoor (rus).hlp" << 201;
+    QTest::newRow("options") << 2 << "FormOptions"
+                             << "Brenmoor (eng).hlp" << 101;
+}
+
+// F1 goes to the focused control as a player's key would and reaches the dialog's topic.
+void HelpTest::f1OpensTheTopicOfEachDialog() {
+    QFETCH(int, language);
+    QFETCH(QString, dialog);
+    QFETCH(QString, file);
+    QFETCH(int, topic);
+    SeamFixture seams;
+    writeStoreFile(seams, "[Format]\nFrstHlp=2\nLanguage=" + QByteArray::number(language) + '\n');
+    TProgram program;
+    program.Form1.show();
+    // The start-up splash is gone by the time a player opens a dialog.
+    program.aboutform.hide();
+    seams.onModal = [](QDialog &shown) {
+        QWidget *focused = shown.focusWidget() ? shown.focusWidget() : &shown;
+        QTest::keyClick(focused, Qt::Key_F1);
+        shown.close();
+    };
+    if (dialog == u"Formsmena")
+        program.Form1.menudeckClick();
+    else if (dialog == u"aboutform")
+        program.Form1.N11Click();
+    else
+        program.Form1.menuoptClick();
+    QCOMPARE(seams.modalShown.size(), 1);
+    QCOMPARE(seams.helps.size(), 1);
+    QCOMPARE(seams.helps.first().file, file);
+    QCOMPARE(seams.helps.first().command, platform::HelpCommand::Context);
+    QCOMPARE(seams.helps.first().data, topic);
 }
 
 void HelpTest::aTopicOpensAtItsContextNumber_data() {

@@ -1,13 +1,16 @@
 #include "app/program.h"
 #include "platform/bevel.h"
+#include "platform/messages.h"
 #include "support/controls.h"
 #include "support/seams.h"
 #include "support/settings.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -56,6 +59,7 @@ struct DialogLook {
     int groupHeight = 0;
     int buttonTop = 0;
     QSize client;
+    QSize outer;
     QPoint place;
     QString memo;
     bool rowByRow = true;
@@ -74,6 +78,7 @@ DialogLook look(const TFormSelLang &dialog) {
     seen.groupHeight = group.height();
     seen.buttonTop = dialog.findChild<QPushButton *>(u"BtnOK"_s)->y();
     seen.client = dialog.size();
+    seen.outer = dialog.frameGeometry().size();
     seen.place = dialog.pos();
     seen.memo = dialog.findChild<QPlainTextEdit *>(u"Memo1"_s)->toPlainText();
     return seen;
@@ -101,6 +106,8 @@ class LanguagesTest : public QObject {
     void theTextedControlsSitAtTheirDesignedPlaces_data();
     void theTextedControlsSitAtTheirDesignedPlaces();
     void theNameBoxTakesAtMostThirtyCharacters();
+    void questionBoxesLetterTheirButtonsInThePacksLanguage_data();
+    void questionBoxesLetterTheirButtonsInThePacksLanguage();
 };
 
 void LanguagesTest::everyWindowShowsTheTextsOfThePackInForce_data() {
@@ -311,7 +318,8 @@ void LanguagesTest::theLanguageDialogGrowsWithThePacksPresent() {
     QCOMPARE(seen.groupHeight, groupHeight);
     QCOMPARE(seen.buttonTop, buttonTop);
     QCOMPARE(seen.client, QSize(286, clientHeight));
-    QCOMPARE(seen.place, QPoint((1024 - 286) / 2, (768 - clientHeight) / 2));
+    // Centred on the screen by its outer size, frame included.
+    QCOMPARE(seen.place, QPoint((1024 - seen.outer.width()) / 2, (768 - seen.outer.height()) / 2));
     QCOMPARE(seen.memo, u"Select language for program message, menu, help file...\n"
                         "Выберите язык для программных сообщений, меню,справки...\n"_s);
     QCOMPARE(dialog.findChild<TRadioGroup *>(u"RadioGroup1"_s)->title(), QString());
@@ -504,6 +512,40 @@ void LanguagesTest::theNameBoxTakesAtMostThirtyCharacters() {
     name.clear();
     QTest::keyClicks(&name, QString(35, u'n'));
     QCOMPARE(name.text(), QString(30, u'n'));
+}
+
+void LanguagesTest::questionBoxesLetterTheirButtonsInThePacksLanguage_data() {
+    QTest::addColumn<int>("startLanguage");
+    QTest::addColumn<int>("chosenItem"); // the language dialog's item chosen later, -1 for none
+    QTest::addColumn<QString>("yes");
+    QTest::addColumn<QString>("no");
+    QTest::newRow("Russian") << 1 << -1 << u"Да"_s << u"Нет"_s;
+    QTest::newRow("English") << 2 << -1 << u"Yes"_s << u"No"_s;
+    QTest::newRow("English, then Russian") << 2 << 0 << u"Да"_s << u"Нет"_s;
+    QTest::newRow("Russian, then English") << 1 << 1 << u"Yes"_s << u"No"_s;
+}
+
+void LanguagesTest::questionBoxesLetterTheirButtonsInThePacksLanguage() {
+    const QString russian = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_ru.qm"_s;
+    if (!QFile::exists(russian))
+        QSKIP(qPrintable(u"Qt's Russian texts are not installed ("_s + russian +
+                         u"; Debian's qt6-translations-l10n has them)"_s));
+    QFETCH(int, startLanguage);
+    QFETCH(int, chosenItem);
+    QFETCH(QString, yes);
+    QFETCH(QString, no);
+    SeamFixture seams;
+    const auto program = startSettledRun(seams, startLanguage);
+    if (chosenItem >= 0) {
+        seams.onModal = chooseLanguage(chosenItem);
+        program->Form1.changelang();
+    }
+    const auto box =
+        platform::makeMessageBox({u"?"_s, u"?"_s, platform::MsgButtons::YesNo,
+                                  platform::MsgIcon::Question, platform::MsgResult::Yes},
+                                 &program->Form1);
+    QCOMPARE(box->button(QMessageBox::Yes)->text().remove(u'&'), yes);
+    QCOMPARE(box->button(QMessageBox::No)->text().remove(u'&'), no);
 }
 
 QTEST_MAIN(LanguagesTest)

@@ -307,7 +307,7 @@ void OptionsTest::theTabSetSwitchesThePages() {
 void OptionsTest::removalGrowsTheDialogAndKeepsItOnTheScreen_data() {
     QTest::addColumn<int>("mainTop");
     QTest::addColumn<bool>("movedUp");
-    // Centred over a main window 200 high, the dialog's top is 7 below the window's.
+    // Centred over a main window 200 high, the dialog's top is a few pixels below the window's.
     QTest::newRow("room below") << 300 << false;
     QTest::newRow("bottom edge just inside") << 525 << false;
     QTest::newRow("bottom edge would leave the screen") << 560 << true;
@@ -320,6 +320,7 @@ void OptionsTest::removalGrowsTheDialogAndKeepsItOnTheScreen() {
     table.form.setOuterRect({300, mainTop, 400, 200});
     QList<int> heights;
     QPoint before, after;
+    QSize outer;
     int bottomGap = 0;
     bool hiddenBefore = false, shownAfter = false;
     auto uncovered = [](QDialog &dialog) {
@@ -329,6 +330,7 @@ void OptionsTest::removalGrowsTheDialogAndKeepsItOnTheScreen() {
     openOptions(table, [&](QDialog &dialog) {
         heights << dialog.height();
         before = dialog.pos();
+        outer = dialog.frameGeometry().size();
         hiddenBefore = !uncovered(dialog);
         showTab(dialog, 1);
         click(dialog, u"BtnDop"_s);
@@ -339,7 +341,8 @@ void OptionsTest::removalGrowsTheDialogAndKeepsItOnTheScreen() {
         closeBy(dialog, u"close box"_s);
     });
     QCOMPARE(heights, QList<int>({185, 217}));
-    QCOMPARE(before, QPoint(349, mainTop + 7));
+    // Centred by its outer size, frame included, from the first showing on.
+    QCOMPARE(before, QPoint(300 + (400 - outer.width()) / 2, mainTop + (200 - outer.height()) / 2));
     QVERIFY(hiddenBefore && shownAfter);
     QCOMPARE(after.x(), before.x());
     if (movedUp)

@@ -3,6 +3,7 @@
 #include "platform/shadowlabel.h"
 #include "support/play.h"
 
+#include <QGuiApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -28,8 +29,8 @@ QPoint onLine(QDialog &dialog, QPoint offset) {
 class VictoryTest : public QObject {
     Q_OBJECT
   private slots:
-    void theCaptionIsTypedLetterByLetterThenEmptyForOneStep_data();
-    void theCaptionIsTypedLetterByLetterThenEmptyForOneStep();
+    void theCaptionIsTypedLetterByLetterThenBlankForOneStep_data();
+    void theCaptionIsTypedLetterByLetterThenBlankForOneStep();
     void theTimersRunOnlyWhileTheDialogIsOpen();
     void theHoverFrameShowsExactlyWhileTheMouseIsInsideTheLowerLine_data();
     void theHoverFrameShowsExactlyWhileTheMouseIsInsideTheLowerLine();
@@ -41,7 +42,7 @@ class VictoryTest : public QObject {
     void theLinesAreDrawnWithAGreyShadowOverTheDialogsBackground();
 };
 
-void VictoryTest::theCaptionIsTypedLetterByLetterThenEmptyForOneStep_data() {
+void VictoryTest::theCaptionIsTypedLetterByLetterThenBlankForOneStep_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("greeting");
     QTest::addColumn<QString>("lowerText");
@@ -49,7 +50,7 @@ void VictoryTest::theCaptionIsTypedLetterByLetterThenEmptyForOneStep_data() {
     QTest::newRow("English") << 2 << u"Congratulation!"_s << u"Your result one of best!"_s;
 }
 
-void VictoryTest::theCaptionIsTypedLetterByLetterThenEmptyForOneStep() {
+void VictoryTest::theCaptionIsTypedLetterByLetterThenBlankForOneStep() {
     QFETCH(int, language);
     QFETCH(QString, greeting);
     QFETCH(QString, lowerText);
@@ -69,8 +70,10 @@ void VictoryTest::theCaptionIsTypedLetterByLetterThenEmptyForOneStep() {
     QStringList expected;
     for (int n = 1; n <= greeting.size(); ++n)
         expected << greeting.left(n);
-    expected << QString() << greeting.left(1);
+    // The step between two typings is a blank: an empty title would show the program's name.
+    expected << u" "_s << greeting.left(1);
     QCOMPARE(captions, expected);
+    QVERIFY(!captions.contains(QGuiApplication::applicationDisplayName()));
     QCOMPARE(lower, lowerText);
 }
 

@@ -12,7 +12,8 @@
 #include "window/main_form.h"
 
 // The program's nine windows, created once each in this order (the main window first) and
-// living until the main window closes. A fresh TProgram is a fresh run.
+// living until the main window closes. A fresh TProgram is a fresh run. The dialogs are owned by
+// the main window: the window manager keeps them over it, and they block it alone.
 struct TProgram {
     TProgram();
     ~TProgram();
@@ -22,11 +23,11 @@ struct TProgram {
     platform::TApplication Application;
     TForm1 Form1;
     TBankForm BankForm;
-    TFormsmena Formsmena{BankForm};
-    Taboutform aboutform;
-    TFormOptions FormOptions;
-    TFormwin Formwin;
-    TFormEnter FormEnter;
-    TFormVict FormVict;
-    TFormSelLang FormSelLang;
+    TFormsmena Formsmena{BankForm, &Form1};
+    Taboutform aboutform{&Form1};
+    TFormOptions FormOptions{&Form1};
+    TFormwin Formwin{&Form1};
+    TFormEnter FormEnter{&Form1};
+    TFormVict FormVict{&Form1};
+    TFormSelLang FormSelLang{&Form1};
 };

@@ -169,8 +169,9 @@ void Taboutform::firstshow(int language) {
     setClientSize(Bevelabout->width() + 2 * Bevelabout->x(), Bevelabout->height());
     const QSize screen = platform::screenSize();
     move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
-    // The main window keeps the keyboard: the player may start at once.
+    // The main window keeps the keyboard and takes input: the player may start at once.
     setAttribute(Qt::WA_ShowWithoutActivating, true);
+    setWindowModality(Qt::NonModal);
     show();
     Timerstop->start();
 }
@@ -193,12 +194,16 @@ void Taboutform::aboutshow(int language, const QRect &owner) {
     Timerbutton->stop();
     Timerflyform->stop();
     TimerName->start();
-    move(platform::centerwindow(owner, outerSize(), platform::screenSize()));
+    placeOver(owner);
     if (splashUp) {
-        // The splash becomes the about box where it stands and still closes with its timer.
+        // The splash becomes the about box where it stands and still closes with its timer; it
+        // takes the keyboard, so Enter and Escape close it.
         show();
+        raise();
+        activateWindow();
         return;
     }
+    setWindowModality(Qt::WindowModal);
     platform::showModal(*this);
 }
 

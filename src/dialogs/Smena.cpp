@@ -1,6 +1,7 @@
 #include "dialogs/Smena.h"
 
 #include "platform/bevel.h"
+#include "platform/buttonpicture.h"
 #include "platform/fonts.h"
 #include "platform/modal.h"
 #include "platform/picture.h"
@@ -62,6 +63,8 @@ TFormsmena::TFormsmena(const TBankForm &bank, QWidget *parent)
         platform::setTextColor(*button, Qt::black);
         button->installEventFilter(this);
     }
+    platform::setButtonPicture(*BitBtn1, QStyle::SP_DialogOkButton);
+    platform::setButtonPicture(*BitBtn2, QStyle::SP_DialogCancelButton);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
 }
@@ -79,6 +82,7 @@ platform::TextTable TFormsmena::textTable() {
 void TFormsmena::firstrub(const QRect &owner, int current) {
     startrub = selrub = current;
     ownerrect = owner;
+    arrange();
     platform::showModal(*this);
 }
 
@@ -120,12 +124,27 @@ void TFormsmena::createthumbnails(QSize back) {
     }
 }
 
-void TFormsmena::FormShow() {
+// Laid out and placed before it shows, so that the window manager frames it where it belongs.
+void TFormsmena::arrange() {
     const QImage *first = bank.back(1);
     const QSize back =
         first ? first->deviceIndependentSize().toSize() : QSize(cardWidth, cardHeight);
     if (!rubimage[1])
         createthumbnails(back);
+    Bevel1->resize(back.width() + 2 * frameOutset, back.height() + 2 * frameOutset);
+    const int buttonTop = 2 * (back.height() + gap) + gap;
+    const int buttonWidth = 3 * back.width();
+    BitBtn1->setGeometry(rubimage[1]->x() + gap, buttonTop, buttonWidth, buttonHeight);
+    const QRect last = rubimage[backsPerRow]->geometry();
+    BitBtn2->setGeometry(last.left() + last.width() - buttonWidth - gap, buttonTop, buttonWidth,
+                         buttonHeight);
+    setClientSize(backsPerRow * (back.width() + gap) + edge, buttonTop + buttonHeight + gap);
+    placeOver(ownerrect);
+}
+
+void TFormsmena::FormShow() {
+    if (!rubimage[1])
+        arrange();
     // Given at every showing: the store hands out the backs at the density of the screen the
     // game is on now.
     const QColor background = palette().color(QPalette::Window);
@@ -135,17 +154,8 @@ void TFormsmena::FormShow() {
             bluntcorners(*rubimage[k], background);
         }
     }
-    Bevel1->resize(back.width() + 2 * frameOutset, back.height() + 2 * frameOutset);
-    const int buttonTop = 2 * (back.height() + gap) + gap;
-    const int buttonWidth = 3 * back.width();
-    BitBtn1->setGeometry(rubimage[1]->x() + gap, buttonTop, buttonWidth, buttonHeight);
-    const QRect last = rubimage[backsPerRow]->geometry();
-    BitBtn2->setGeometry(last.left() + last.width() - buttonWidth - gap, buttonTop, buttonWidth,
-                         buttonHeight);
-    setClientSize(backsPerRow * (back.width() + gap) + edge, buttonTop + buttonHeight + gap);
     stayramka(startrub);
     BitBtn1->setFocus();
-    move(platform::centerwindow(ownerrect, outerSize(), platform::screenSize()));
 }
 
 void TFormsmena::showEvent(QShowEvent *event) {

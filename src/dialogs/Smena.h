@@ -42,6 +42,7 @@ class TFormsmena : public platform::TDialogWindow {
     // The arrow keys move the highlight; true when the key was one of them.
     bool FormKeyDown(int key);
     void createthumbnails(QSize back);
+    void arrange();
 
     const TBankForm &bank;
     platform::TBevel *Bevel1; // the highlight frame around the chosen back

@@ -67,7 +67,7 @@ void TFormVict::pokaz(std::uint8_t language, int kind, const QRect &owner) {
     titlelen = static_cast<int>(titletext.size());
     if (kind == 1)
         RxLabel3->setText(platform::loadStr(packtext::id(language, packtext::victoryLowerLine)));
-    move(platform::centerwindow(owner, outerSize(), platform::screenSize()));
+    placeOver(owner);
     platform::showModal(*this);
 }
 
@@ -91,7 +91,8 @@ void TFormVict::Timer1Timer() {
     ++typedcount;
     if (typedcount > titlelen)
         typedcount = 0;
-    setWindowTitle(titletext.left(typedcount));
+    // An empty title would show the program's name in its place: the empty step is a blank.
+    setWindowTitle(typedcount == 0 ? u" "_s : titletext.left(typedcount));
 }
 
 void TFormVict::Timer2Timer() {

@@ -34,8 +34,9 @@ TFormwin::TFormwin(QWidget *parent)
     HelpContext = 401;
     Bevel1 = platform::named(new platform::TBevel(this, {4, 4, 313, 193}), u"Bevel1"_s);
     Panelcapt = platform::named(
-        new platform::TCaptionPanel(this, {8, 8, 305, 25}, platform::BevelStyle::Lowered),
+        new platform::TCaptionPanel(this, {8, 8, 305, 25}, platform::BevelStyle::Raised),
         u"Panelcapt"_s);
+    Panelcapt->setInnerBevel(platform::BevelStyle::Lowered, 1);
     Panelcapt->setCaption(u"Победители"_s);
     Panelcapt->setToolTip(u"Очистка счета"_s);
     platform::setTextColor(*Panelcapt, platform::clMaroon);
@@ -74,10 +75,12 @@ void TFormwin::buildpanels() {
     for (int i = 1; i <= winnerPlaces + 1; ++i) {
         const int top = firstRow + (i - 1) * rowPitch;
         auto *name = new platform::TCaptionPanel(
-            this, {caption.left(), top, nameWidth, panelHeight}, platform::BevelStyle::Lowered);
+            this, {caption.left(), top, nameWidth, panelHeight}, platform::BevelStyle::Raised);
         auto *score = new platform::TCaptionPanel(this, {scoreLeft, top, scoreWidth, panelHeight},
-                                                  platform::BevelStyle::Lowered);
+                                                  platform::BevelStyle::Raised);
         name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        for (platform::TCaptionPanel *panel : {name, score})
+            panel->setInnerBevel(platform::BevelStyle::Lowered, 1);
         tablepanel[i] = name;
         tablepanel[i + winnerPlaces + 1] = score;
     }
@@ -149,7 +152,9 @@ void TFormwin::clearscore() {
 }
 
 void TFormwin::centerform(const QRect &owner) {
-    move(platform::centerform(owner, outerSize(), platform::screenSize()));
+    placeBy([owner](QSize outer) {
+        return platform::centerform(owner, outer, platform::screenSize());
+    });
 }
 
 void TFormwin::showEvent(QShowEvent *event) {

@@ -2,6 +2,9 @@
 
 #include "platform/fonts.h"
 
+#include <QPainter>
+#include <qdrawutil.h>
+
 namespace platform {
 
 namespace {
@@ -45,6 +48,24 @@ void setBackColor(QWidget &control, const QColor &color) {
     colours.setColor(QPalette::Base, color);
     control.setPalette(colours);
     control.setAutoFillBackground(true);
+}
+
+void TCaptionPanel::setInnerBevel(BevelStyle style, int borderWidth) {
+    innerBevel = style;
+    innerInset = frameWidth() + borderWidth;
+    const int room = innerInset + 1 - frameWidth();
+    setContentsMargins(room, room, room, room);
+    update();
+}
+
+void TCaptionPanel::paintEvent(QPaintEvent *event) {
+    QLabel::paintEvent(event);
+    if (!innerBevel)
+        return;
+    QPainter painter(this);
+    qDrawShadePanel(&painter,
+                    rect().marginsRemoved({innerInset, innerInset, innerInset, innerInset}),
+                    palette(), *innerBevel == BevelStyle::Lowered, 1);
 }
 
 void TCaptionPanel::mousePressEvent(QMouseEvent *event) {

@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <optional>
 
 namespace platform {
 
@@ -26,15 +27,22 @@ class TCaptionPanel : public QLabel {
     void setCaption(const QString &caption) { setText(caption); }
     QString caption() const { return text(); }
 
+    // Adds a second bevel inside the first, `borderWidth` pixels of the panel's colour apart;
+    // the text keeps inside it.
+    void setInnerBevel(BevelStyle style, int borderWidth);
+
   signals:
     void clicked(QObject *sender);
 
   protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
   private:
     ClickTracker clicks;
+    std::optional<BevelStyle> innerBevel;
+    int innerInset = 0;
 };
 
 // The named colours the windows are designed in.

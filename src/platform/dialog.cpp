@@ -2,6 +2,9 @@
 
 #include "platform/application.h"
 #include "platform/help.h"
+#include "platform/screen.h"
+
+#include <QKeyEvent>
 
 namespace platform {
 
@@ -13,6 +16,7 @@ TDialogWindow::TDialogWindow(const QString &caption, int clientWidth, int client
     if (border == BorderStyle::ToolWindow)
         flags |= Qt::Tool;
     setWindowFlags(flags);
+    setWindowModality(Qt::WindowModal);
     setWindowTitle(caption);
     setClientSize(clientWidth, clientHeight);
 }
@@ -21,8 +25,49 @@ void TDialogWindow::setClientSize(int width, int height) {
     setFixedSize(width, height);
 }
 
+QMargins TDialogWindow::expectedFrame() const {
+    if (windowFlags().testFlag(Qt::FramelessWindowHint))
+        return {};
+    if (const QMargins frame = platform::windowFrame(*this); !frame.isNull())
+        return frame;
+    const QWidget *owner = parentWidget();
+    if (!owner)
+        return {};
+    // The window manager decorates the program's windows alike, but gives a window that cannot
+    // be resized no grip along its bottom edge: that edge is as thin as the sides.
+    QMargins frame = platform::windowFrame(*owner->window());
+    frame.setBottom(frame.left());
+    return frame;
+}
+
 QSize TDialogWindow::outerSize() const {
-    return frameGeometry().size();
+    return size().grownBy(expectedFrame());
+}
+
+void TDialogWindow::placeBy(std::function<QPoint(QSize)> rule) {
+    placedSize = outerSize();
+    move(rule(placedSize));
+    placement = platform::windowFrame(*this).isNull() ? std::move(rule) : nullptr;
+}
+
+void TDialogWindow::placeOver(const QRect &owner) {
+    placeBy([owner](QSize outer) { return centerwindow(owner, outer, screenSize()); });
+}
+
+// The window manager reports the frame with the moves and resizes that framing brings.
+bool TDialogWindow::event(QEvent *event) {
+    const bool handled = QDialog::event(event);
+    if (placement && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                      event->type() == QEvent::Show)) {
+        if (!platform::windowFrame(*this).isNull()) {
+            const auto rule = std::exchange(placement, nullptr);
+            if (outerSize() != placedSize)
+                move(rule(outerSize()));
+        }
+    }
+    if (event->type() == QEvent::Hide)
+        placement = nullptr;
+    return handled;
 }
 
 void TDialogWindow::setHelpContext(const QWidget *control, int context) {
@@ -47,6 +92,14 @@ void TDialogWindow::showHelp(int context) const {
 
 void TDialogWindow::showFocusedHelp() const {
     showHelp(helpContextOf(focusWidget()));
+}
+
+void TDialogWindow::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        showFocusedHelp();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 } // namespace platform

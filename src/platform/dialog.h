@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <functional>
 
 namespace platform {
 
@@ -9,7 +10,10 @@ struct TApplication;
 
 enum class BorderStyle { Dialog, ToolWindow };
 
-// A fixed-size window of the program: its designed client size, caption and border.
+// A fixed-size window of the program: its designed client size, caption and border. With an
+// owner it is the owner's dialog: the window manager keeps it over the owner, and shown modally
+// it blocks the owner alone, so a help window opened from it takes input all the while. Its
+// frame offers a close box only.
 class TDialogWindow : public QDialog {
     Q_OBJECT
   public:
@@ -17,9 +21,17 @@ class TDialogWindow : public QDialog {
                   QWidget *parent = nullptr);
 
     void setClientSize(int width, int height);
-    // The outer size, title bar and borders included, as the window manager reports it; before
-    // the first showing the frame is not known and the client size stands for it.
+    // The outer size, title bar and borders included, as the window manager reports it. Before
+    // the window is first framed it is the frame it is expected to get: the owner's, without the
+    // resize grip that a fixed-size window does not get.
     QSize outerSize() const;
+
+    // Moves the window's outer top-left corner where `rule` puts its outer size. A window not
+    // framed yet is placed by the frame it is expected to get, and once more by its own as
+    // soon as the window manager has framed it, should the two differ.
+    void placeBy(std::function<QPoint(QSize outer)> rule);
+    // Centred over the owner's outer rectangle and kept on the screen, the dialogs' rule.
+    void placeOver(const QRect &owner);
 
     // The help topic of the window; a control may have one of its own.
     int HelpContext = 0;
@@ -34,7 +46,15 @@ class TDialogWindow : public QDialog {
     // Opens the topic of the focused control.
     void showFocusedHelp() const;
 
+  protected:
+    // F1 opens the topic of the focused control.
+    void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
+
   private:
+    QMargins expectedFrame() const;
+    std::function<QPoint(QSize)> placement; // until the window is framed
+    QSize placedSize;
     QHash<const QWidget *, int> controlContexts;
     const TApplication *helpProvider = nullptr;
 };

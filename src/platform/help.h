@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <functional>
 
@@ -13,7 +15,13 @@ struct HelpRequest {
     int data = 0; // the topic's context number for HelpCommand::Context
 };
 
-// Opens the program's help window on the file's contents or on one topic.
+// Where the help window goes when it opens, by its outer size: beside the game's outer
+// rectangle on its right, or on its left, or, with no room on either side, over the game's
+// right edge; always wholly inside the area the screen leaves to windows.
+QPoint helpPlace(const QRect &game, QSize size, const QRect &area);
+
+// Opens the program's help window on the file's contents or on one topic, titled with the
+// document's own title.
 void showHelpWindow(const HelpRequest &request);
 
 // Every help request goes through this seam; tests read back what was asked for.

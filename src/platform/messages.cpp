@@ -23,34 +23,39 @@ QString normalizeLineBreaks(const QString &text) {
     return result;
 }
 
-MsgResult showMessageBox(const MessageRequest &request) {
-    QMessageBox box(QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    box.setText(request.text);
-    box.setWindowTitle(request.caption);
+std::unique_ptr<QMessageBox> makeMessageBox(const MessageRequest &request, QWidget *owner) {
+    auto box = std::make_unique<QMessageBox>(owner);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(request.text);
+    box->setWindowTitle(request.caption);
     switch (request.icon) {
     case MsgIcon::None:
-        box.setIcon(QMessageBox::NoIcon);
+        box->setIcon(QMessageBox::NoIcon);
         break;
     case MsgIcon::Stop:
-        box.setIcon(QMessageBox::Critical);
+        box->setIcon(QMessageBox::Critical);
         break;
     case MsgIcon::Question:
-        box.setIcon(QMessageBox::Question);
+        box->setIcon(QMessageBox::Question);
         break;
     case MsgIcon::Information:
-        box.setIcon(QMessageBox::Information);
+        box->setIcon(QMessageBox::Information);
         break;
     }
     if (request.buttons == MsgButtons::YesNo) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(request.defaultButton == MsgResult::No ? QMessageBox::No
-                                                                    : QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::No);
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setDefaultButton(request.defaultButton == MsgResult::No ? QMessageBox::No
+                                                                     : QMessageBox::Yes);
+        box->setEscapeButton(QMessageBox::No);
     } else {
-        box.setStandardButtons(QMessageBox::Ok);
+        box->setStandardButtons(QMessageBox::Ok);
     }
-    switch (box.exec()) {
+    return box;
+}
+
+MsgResult showMessageBox(const MessageRequest &request) {
+    const std::unique_ptr<QMessageBox> box = makeMessageBox(request, QApplication::activeWindow());
+    switch (box->exec()) {
     case QMessageBox::Yes:
         return MsgResult::Yes;
     case QMessageBox::No:

@@ -2,6 +2,10 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
+
+class QMessageBox;
+class QWidget;
 
 namespace platform {
 
@@ -16,6 +20,9 @@ struct MessageRequest {
     MsgIcon icon = MsgIcon::None;
     MsgResult defaultButton = MsgResult::Ok;
 };
+
+// The box that shows a request over `owner`; Qt letters its buttons in the language in force.
+std::unique_ptr<QMessageBox> makeMessageBox(const MessageRequest &request, QWidget *owner);
 
 MsgResult showMessageBox(const MessageRequest &request);
 

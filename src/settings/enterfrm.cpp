@@ -58,7 +58,7 @@ platform::TextTable TFormEnter::textTable() {
 }
 
 void TFormEnter::frmshow(const QRect &owner) {
-    move(platform::centerwindow(owner, outerSize(), platform::screenSize()));
+    placeOver(owner);
     platform::showModal(*this);
 }
 

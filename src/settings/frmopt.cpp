@@ -1,6 +1,7 @@
 #include "settings/frmopt.h"
 
 #include "platform/bevel.h"
+#include "platform/buttonpicture.h"
 #include "platform/fonts.h"
 #include "platform/messages.h"
 #include "platform/modal.h"
@@ -68,6 +69,9 @@ void TFormOptions::createGamePage() {
                            u"CheckShowMenu"_s, {16, 32, 249, 17});
     CheckShowDialog = placed(new TCheckBox(u"Показывать диалоги"_s, gamepage), u"CheckShowDialog"_s,
                              {16, 54, 257, 13});
+    // The style's tick box is taller than the 13 pixels designed for this row: a smaller box
+    // keeps it whole without moving the row.
+    CheckShowDialog->setStyleSheet(u"QCheckBox::indicator { width: 11px; height: 11px; }"_s);
     Checkscore = placed(new TCheckBox(u"Щелчок на поле открывает новую карту"_s, gamepage),
                         u"Checkscore"_s, {16, 72, 257, 17});
     Bevel4 = named(new platform::TBevel(gamepage, {12, 100, 261, 37}), u"Bevel4"_s);
@@ -75,6 +79,9 @@ void TFormOptions::createGamePage() {
     BitBtn1->setDefault(true);
     BitBtn3 = placed(new QPushButton(u"Отмена"_s, gamepage), u"BitBtn3"_s, {102, 106, 80, 25});
     BitBtn2 = placed(new QPushButton(u"Помощь"_s, gamepage), u"BitBtn2"_s, {188, 106, 80, 25});
+    platform::setButtonPicture(*BitBtn1, QStyle::SP_DialogOkButton);
+    platform::setButtonPicture(*BitBtn3, QStyle::SP_DialogCancelButton);
+    platform::setButtonPicture(*BitBtn2, QStyle::SP_DialogHelpButton);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
@@ -137,7 +144,7 @@ void TFormOptions::setopt(const QRect &owner, bool cursor, bool newcards, bool p
     setClientSize(this->width(), 2 * Bevel1->y() + Bevel1->height());
     Noteopt->setCurrentWidget(gamepage);
     TabSet1->setCurrentIndex(0);
-    move(platform::centerwindow(owner, outerSize(), platform::screenSize()));
+    placeOver(owner);
     platform::showModal(*this);
 }
 
@@ -210,10 +217,6 @@ void TFormOptions::keyPressEvent(QKeyEvent *event) {
     if (event->key() == Qt::Key_Escape) {
         if (Noteopt->currentWidget() == gamepage)
             BitBtn3Click();
-        return;
-    }
-    if (event->key() == Qt::Key_F1) {
-        showFocusedHelp();
         return;
     }
     platform::TDialogWindow::keyPressEvent(event);

@@ -139,9 +139,10 @@ void TFormSelLang::pokaz(int p, int &chosen) {
     const int packs = fillPacks();
     layOut();
     RadioGroup1->setItemIndex(std::clamp(p - 1, -1, packs - 1));
-    const QSize screen = platform::screenSize();
-    const QSize outer = outerSize();
-    move((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
+    placeBy([](QSize outer) {
+        const QSize screen = platform::screenSize();
+        return QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
+    });
     platform::showModal(*this);
     chosen = RadioGroup1->itemIndex() + 1;
 }

@@ -11,6 +11,8 @@ constexpr int id(int pack, int n) {
 
 constexpr int packName = 0;
 constexpr int helpFile = 1;
+// The pack's language as a locale name ("ru"): Qt's own texts follow it.
+constexpr int qtLocale = 350;
 
 constexpr int applicationTitle = 101;
 constexpr int mainCaption = 102;

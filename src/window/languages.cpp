@@ -2,6 +2,7 @@
 #include "dialogs/Smena.h"
 #include "dialogs/frmvict.h"
 #include "dialogs/tuts_win.h"
+#include "platform/qttexts.h"
 #include "settings/enterfrm.h"
 #include "settings/frmopt.h"
 #include "settings/selectlng.h"
@@ -12,8 +13,10 @@ QString TForm1::packString(int n) const {
     return gamemodel.packString(n);
 }
 
-// Every window puts its own texts; the steps of all of them run in the one given order.
+// Every window puts its own texts; the steps of all of them run in the one given order. Qt's
+// own texts (the buttons of the message boxes) follow the pack's language.
 void TForm1::loadmyres() {
+    platform::useQtTexts(packString(packtext::qtLocale));
     platform::TextTable steps = textTable();
     for (platform::TextTable table :
          {windows.Formwin->textTable(), windows.aboutform->textTable(),

@@ -36,6 +36,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 # One package name per line, versions dropped.
 depends=$(field Depends | sed 's/ ([^)]*)//g; s/, /\n/g')
 for dependency in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 qt6-qpa-plugins \
+    qt6-translations-l10n \
     fonts-dejavu-core fonts-liberation2; do
     grep -qxF "$dependency" <<<"$depends" || fail "Depends lacks $dependency"
 done

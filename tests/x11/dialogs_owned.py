@@ -1,0 +1,151 @@
+#!/usr/bin/env python3
+"""The dialogs as the window manager sees them. Each dialog belongs to the main window
+(WM_TRANSIENT_FOR), can be closed but not maximised (_NET_WM_ALLOWED_ACTIONS) and stands, frame
+included, exactly where its placement rule puts it on its first showing. openbox keeps a
+minimise action for every dialog whatever the window asks, so minimising a dialog must take the
+game along with it rather than leave the game blocked behind nothing. A help window opened from
+the options dialog takes a click, the wheel and its close box while the dialog stays open.
+
+Usage: dialogs_owned.py path/to/brenmoor"""
+
+from x11session import (SCREEN, Session, binary_from_arguments, check, fail, wait_for,
+                        write_store)
+
+MARGIN = 10
+
+
+def centerwindow(owner, size):
+    """The dialogs' rule: centred over the owner (halves truncated toward zero), then kept 10
+    pixels inside the screen, left and top edges first."""
+    def along(start, extent, own, screen):
+        at = start + int((extent - own) / 2)
+        if at < MARGIN:
+            return MARGIN
+        if at + own + MARGIN > screen:
+            return screen - own - MARGIN
+        return at
+    return (along(owner[0], owner[2], size[0], SCREEN[0]),
+            along(owner[1], owner[3], size[1], SCREEN[1]))
+
+
+def centerform(owner, size):
+    """The winners' rule: halves truncated each, 4 pixels inside an edge crossed."""
+    def along(start, extent, own, screen):
+        at = start + extent // 2 - own // 2
+        if screen < at + own:
+            return screen - own - 4
+        if at < 0:
+            return 4
+        return at
+    return (along(owner[0], owner[2], size[0], SCREEN[0]),
+            along(owner[1], owner[3], size[1], SCREEN[1]))
+
+
+def allowed_actions(session, window):
+    text = session.run(["xprop", "-id", str(window), "_NET_WM_ALLOWED_ACTIONS"], check=False)
+    return {a.strip() for a in text.partition("=")[2].split(",") if a.strip()}
+
+
+def transient_for(session, window):
+    text = session.run(["xprop", "-id", str(window), "WM_TRANSIENT_FOR"], check=False)
+    return int(text.split("#")[1], 16) if "#" in text else None
+
+
+def check_dialog(session, game, main, title, rule, open_keys, close_keys):
+    session.key(*open_keys)
+    dialog = game.wait_window(title)
+    # The window manager has framed the dialog once it reports the frame.
+    wait_for(f"the frame of '{title}'", lambda: session.frame_extents(dialog))
+    session.shot()
+    shown = session.outer_rect(dialog)
+    expected = rule(session.outer_rect(main), shown[2:])
+    check(abs(shown[0] - expected[0]) <= 1 and abs(shown[1] - expected[1]) <= 1,
+          f"'{title}' first showed at {shown[:2]}, not at {expected}")
+    check(transient_for(session, dialog) == main, f"'{title}' is not the main window's dialog")
+    actions = allowed_actions(session, dialog)
+    check("_NET_WM_ACTION_CLOSE" in actions, f"'{title}' cannot be closed: {sorted(actions)}")
+    for action in ("_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
+                   "_NET_WM_ACTION_RESIZE"):
+        check(action not in actions, f"'{title}' allows {action}")
+    session.run(["xdotool", "windowactivate", "--sync", str(dialog)], check=False)
+    session.key(*close_keys)
+    game.wait_alone(main)
+
+
+def hidden(session, window):
+    return "_NET_WM_STATE_HIDDEN" in session.run(["xprop", "-id", str(window), "_NET_WM_STATE"],
+                                                 check=False)
+
+
+def minimised_with_the_game(session, game, main):
+    session.key("alt+f", "o")
+    options = game.wait_window("Options")
+    wait_for("the frame of the options", lambda: session.frame_extents(options))
+    session.run(["xdotool", "windowminimize", "--sync", str(options)], check=False)
+    wait_for("the game to go with its minimised dialog", lambda: hidden(session, main))
+    session.run(["xdotool", "windowactivate", "--sync", str(main)], check=False)
+    wait_for("the dialog to come back with the game", lambda: not hidden(session, options))
+    session.run(["xdotool", "windowactivate", "--sync", str(options)], check=False)
+    session.key("Escape")
+    game.wait_alone(main)
+
+
+def help_beside_options(session, game, main):
+    session.key("alt+f", "o")
+    options = game.wait_window("Options")
+    session.run(["xdotool", "windowactivate", "--sync", str(options)], check=False)
+    session.key("F1")
+    helper = game.wait_window("Brenmoor help")
+    wait_for("the help window's frame", lambda: session.frame_extents(helper))
+    x, y, w, h = session.outer_rect(helper)
+    check(x >= 0 and y >= 0 and x + w <= SCREEN[0] and y + h <= SCREEN[1],
+          f"the help window at {(x, y, w, h)} is not wholly on the screen")
+    cx, cy, cw, ch = session.client_rect(helper)
+
+    session.click(cx + cw // 2, cy + ch // 2)
+    wait_for("the help window to take the click", lambda: session.run(
+        ["xdotool", "getwindowfocus"]).strip() == str(helper))
+
+    def text_area():
+        return session.shot().region((cx + 4, cy + 4, cw - 24, ch - 8))
+    before = text_area()
+    session.run(["xdotool", "click", "--repeat", "5", "5"])
+    wait_for("the wheel to scroll the help", lambda: text_area() != before)
+
+    left, right, top, bottom = session.frame_extents(helper)
+    # openbox puts the close box at the title bar's right end.
+    session.click(x + w - right - 10, y + top // 2)
+    wait_for("the close box to close the help", lambda: game.window_named("Brenmoor help") is None)
+    check(game.window_named("Options") is not None, "the options dialog closed with the help")
+    session.run(["xdotool", "windowactivate", "--sync", str(options)], check=False)
+    session.key("Escape")
+    game.wait_alone(main)
+
+
+def main():
+    binary = binary_from_arguments()
+    with Session(binary) as session:
+        home = session.config_home("dialogs")
+        write_store(home, {"Format": {"FrstHlp": 2, "Language": 2}})
+        game = session.start(home)
+        main_window = game.wait_window("Brenmoor")
+        game.wait_alone(main_window)
+
+        check_dialog(session, game, main_window, "New player", centerwindow, ["F2"], ["Return"])
+        table = [
+            ("Options", centerwindow, ["alt+f", "o"], ["Escape"]),
+            ("Change deck", centerwindow, ["alt+f", "d"], ["Escape"]),
+            ("Winners", centerform, ["F9"], ["Escape"]),
+            ("About Brenmoor", centerwindow, ["F12"], ["Return"]),
+        ]
+        for title, rule, open_keys, close_keys in table:
+            check_dialog(session, game, main_window, title, rule, open_keys, close_keys)
+        minimised_with_the_game(session, game, main_window)
+        help_beside_options(session, game, main_window)
+        session.key("alt+F4")
+        game.wait_exit()
+    print("PASS: the dialogs belong to the game, close but never maximise, first show in place "
+          "and minimise with it; help stays usable beside the options")
+
+
+main()
