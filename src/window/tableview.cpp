@@ -92,6 +92,4 @@ void TForm1::gameOnChanged(bool on) {
     poppause->setEnabled(on);
     menupscore->setVisible(on);
     menunilscore->setVisible(on);
-    menuhint->setEnabled(on);
-    menureplay->setEnabled(on);
 }
