@@ -19,12 +19,14 @@ void TForm1::menuoptClick() {
             uninstall();
         setpopup();
         settings.cardcursor = settings.Cursor ? handCursor : 0;
-        if (game.cardscreated)
-            for (int n = 1; n <= cardCount; ++n)
+        if (game.cardscreated) {
+            for (int n = 1; n <= cardCount; ++n) {
                 if (!game.Cursor)
                     cards[n]->setCursorNumber(0);
                 else if (game.cardrec[n].state != stateCovered)
                     cards[n]->setCursorNumber(game.cardcursor);
+            }
+        }
     }
     if (options.newlang())
         changelang();
