@@ -28,6 +28,11 @@ QHash<QString, QAction *> menuItems(TForm1 &form) {
             {"menurozd", child<QAction>(form, "menurozd")},
             {"menupause", child<QAction>(form, "menupause")},
             {"N14", child<QAction>(form, "N14")},
+            {"N40", child<QAction>(form, "N40")},
+            {"menuhint", child<QAction>(form, "menuhint")},
+            {"menureplay", child<QAction>(form, "menureplay")},
+            {"menudealnumber", child<QAction>(form, "menudealnumber")},
+            {"menustats", child<QAction>(form, "menustats")},
             {"menunewgamer", child<QAction>(form, "menunewgamer")},
             {"N20", child<QAction>(form, "N20")},
             {"menuwinn", child<QAction>(form, "menuwinn")},
@@ -199,11 +204,12 @@ void MainWindowTest::menusHoldTheirItemsInOrder() {
              QStringList({"menuopt", "menudeck", "N8", "N13", "N11", "N2", "N3"}));
     QCOMPARE(names(child<QMenu>(form, "N12")->actions()),
              QStringList({"N21", "N17", "menurozd", "menupause", "N14", "menunewgamer", "N20",
-                          "menuwinn", "menupscore", "menunilscore"}));
+                          "menuwinn", "menupscore", "menunilscore", "N40", "menuhint", "menureplay",
+                          "menudealnumber", "menustats"}));
     QCOMPARE(names(child<QMenu>(form, "N4")->actions()), QStringList({"N131"}));
     QCOMPARE(names(child<QMenu>(form, "Popup1")->actions()),
              QStringList({"poppause", "N15", "N9"}));
-    for (const char *separator : {"N8", "N2", "N17", "N14", "N20", "menupscore", "N15"})
+    for (const char *separator : {"N8", "N2", "N17", "N14", "N20", "menupscore", "N40", "N15"})
         QVERIFY2(menuItems(form).value(separator)->isSeparator(), qPrintable(separator));
 }
 

@@ -24,6 +24,7 @@ bool TGame::confirmNewGame(int mode) {
 void TGame::newgame(int mode) {
     if (!confirmNewGame(mode))
         return;
+    reportDealEnd(mode);
     game.chain = 1;
     if (!game.gamerasked) {
         newgamer(0);
@@ -51,11 +52,47 @@ void TGame::newgame(int mode) {
     }
     showscore();
     game.wastecount = 0;
+    game.dealpoints = game.points;
+    game.dealchain = 0;
     gambol(true);
+    view.dealDealt();
+}
+
+// A change of player leaves the deal unfinished, and a deal that no longer counts (the score
+// reset) has ended already.
+void TGame::reportDealEnd(int mode) {
+    if (mode == -1 || !game.gameon)
+        return;
+    view.dealEnded({game.dealnumber, game.points - game.dealpoints, game.topsdone, game.dealchain,
+                    game.assisted});
+}
+
+void TGame::replayDeal() {
+    playDeal(game.dealnumber);
+}
+
+void TGame::playDeal(std::uint32_t number) {
+    chosendeal = number;
+    newgame(0);
+    // Still set: the player kept the running deal.
+    if (chosendeal) {
+        chosendeal.reset();
+        return;
+    }
+    markAssisted();
+}
+
+void TGame::markAssisted() {
+    if (game.assisted)
+        return;
+    game.assisted = true;
+    view.assistedMarked();
 }
 
 void TGame::randomsort() {
-    const DealNumbers numbers = dealFromTime(platform::timeOfDay());
+    game.dealnumber = chosendeal.value_or(seedFromTime(platform::timeOfDay()));
+    chosendeal.reset();
+    const DealNumbers numbers = numbersFromKeys(keysFromSeed(game.dealnumber));
     for (int i = 1; i <= cardCount; ++i) {
         TCardRec &card = game.cardrec[i];
         card.number = numbers[i - 1];
@@ -103,6 +140,8 @@ void TGame::newgamer(int mode) {
     runClock(false);
     if (mode == 1)
         questions.offerResult();
+    // A new player starts a new run, with no help taken yet.
+    game.assisted = false;
     game.gametime = 0;
     showtime();
     game.points = 0;

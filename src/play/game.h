@@ -3,6 +3,8 @@
 #include "play/gameview.h"
 #include "table/gamestate.h"
 
+#include <optional>
+
 // The game: the one game state and every rule step on it, under their given names. It draws
 // nothing; it tells its view what changed and asks its questions through the windows.
 class TGame {
@@ -25,6 +27,12 @@ class TGame {
     void randomsort();
     void razdacha();
     void razmetka();
+    // Deals the running deal's cards again, or the deal of a given number; the run becomes
+    // assisted once the player leaves the running deal for it.
+    void replayDeal();
+    void playDeal(std::uint32_t number);
+    // A hint was taken, or a chosen deal dealt: the run's result no longer enters the winners.
+    void markAssisted();
 
     // A click on card control n (0: the table itself), on the bare table, on the stock image.
     void ImageClick(int n);
@@ -58,9 +66,12 @@ class TGame {
     bool confirmNewGame(int mode);
     void loadallimage();
     void runClock(bool on);
+    void reportDealEnd(int mode);
 
     TGameView &view;
     TGameQuestions &questions;
     TGameState game;
     bool clockruns = false;
+    // The number the next shuffle takes instead of the clock's.
+    std::optional<std::uint32_t> chosendeal;
 };

@@ -3,6 +3,15 @@
 #include <QString>
 #include <cstdint>
 
+// How a deal ended: its number, what it earned and how far the player got.
+struct TDealOutcome {
+    std::uint32_t number = 0;
+    std::int32_t points = 0;
+    std::int32_t topsdone = 0;
+    std::int32_t longestchain = 0;
+    bool assisted = false;
+};
+
 // What the game model tells its view, one call per visible effect, in the order the rules make
 // them: a view that carries the calls out one by one shows what the player must see, stacking
 // order included. Cards are named by their control number 1..52.
@@ -40,6 +49,12 @@ class TGameView {
     virtual void clockRunning(bool on) = 0;
     // A deal is running (pause and score reset become available) or none is.
     virtual void gameOnChanged(bool on) = 0;
+    // A new deal lies on the table, ready for its first move.
+    virtual void dealDealt() {}
+    // The running deal ended: played out, or given up for the next one.
+    virtual void dealEnded(const TDealOutcome &) {}
+    // The run has just become assisted.
+    virtual void assistedMarked() {}
 };
 
 // What the game model asks a person, or asks the windows to do for one.

@@ -1,6 +1,8 @@
 #include "play/game.h"
 #include "play/moverule.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isPeakTop(int slot) {
@@ -49,6 +51,7 @@ void TGame::playCard(int n) {
     if (!fitsOnWaste(game.cardrec[n].rank, game.cardrec[game.topcard].rank, game.alwaysright))
         return;
     game.points += game.chain;
+    game.dealchain = std::max(game.dealchain, game.chain);
     ++game.chain;
     view.cardPlaced(n, wasteSlot);
     view.topCornersCleared(n);

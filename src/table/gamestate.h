@@ -63,6 +63,16 @@ struct TGameState : TSettings {
     std::int32_t gametime = 0;
     std::int32_t tensec = 0;
 
+    // The number of the running deal: the seed its shuffle came from.
+    std::uint32_t dealnumber = 0;
+    // The points when the deal was dealt, and the longest chain it has seen: what the deal
+    // itself earned is told apart from the run's score.
+    std::int32_t dealpoints = 0;
+    std::int32_t dealchain = 0;
+    // A hint was taken or a chosen deal was played in this run: its result stays out of the
+    // winners table.
+    bool assisted = false;
+
     bool gameon = false;
     bool paused = false;
     bool fielddraw = false;

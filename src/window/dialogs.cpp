@@ -8,6 +8,9 @@
 #include "window/main_form.h"
 
 void TForm1::checkscore(int mode) {
+    // A run that took help is not measured against those that did not.
+    if (game.assisted)
+        return;
     TFormwin &table = *windows.Formwin;
     try {
         // Another instance may offer its result at the same moment: the table is read, and the

@@ -22,11 +22,13 @@ void TForm1::N21Click() {
 // A click of the mouse puts the keyboard's mark away until the next focus key.
 void TForm1::ImageClick(QObject *Sender) {
     hideMark();
+    moveMade();
     gamemodel.ImageClick(tagOf(Sender));
 }
 
 void TForm1::PanelMainClick(QObject *) {
     hideMark();
+    moveMade();
     gamemodel.PanelMainClick();
 }
 

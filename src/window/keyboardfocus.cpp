@@ -60,6 +60,7 @@ bool TForm1::tableKey(int Key, Qt::KeyboardModifiers Shift) {
 // The same calls a click on the place makes: the card control's, or for the stock the top stock
 // card's, or the stock image's while no stock card lies over it.
 void TForm1::actOnPlace(int place) {
+    moveMade();
     if (place != stockSlot)
         gamemodel.ImageClick(place);
     else if (game.cardscreated && game.stockcount > 0)

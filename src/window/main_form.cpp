@@ -8,7 +8,9 @@
 #include "platform/picture.h"
 #include "platform/screen.h"
 #include "platform/statusbar.h"
+#include "play/dealsolver.h"
 #include "table/Formbank.h"
+#include "table/dealtexts.h"
 #include "table/layout.h"
 #include "table/packtexts.h"
 #include "table/placement.h"
@@ -50,7 +52,8 @@ QMenu *addMenu(QMenuBar *bar, const QString &name, const QString &title) {
 } // namespace
 
 TForm1::TForm1(platform::TApplication &application)
-    : gamemodel(*this, *this), game(gamemodel.state()), Application(application) {
+    : gamemodel(*this, *this), game(gamemodel.state()), Application(application),
+      dealsolver(new DealSolver(this)), stats(loadStatistics()) {
     setObjectName(u"Form1"_s);
     resize(defaultWindowWidth, defaultWindowHeight);
     createMenus();
@@ -92,6 +95,10 @@ platform::TextTable TForm1::textTable() {
         text(13, packtext::winnersItem, menuwinn),
         text(14, packtext::resetScoreItem, menunilscore),
         text(16, packtext::newGameItem, N9),
+        text(60, packtext::hintItem, menuhint),
+        text(61, packtext::replayDealItem, menureplay),
+        text(62, packtext::dealNumberItem, menudealnumber),
+        text(63, packtext::statisticsItem, menustats),
         textStep(17, packtext::mainCaption, static_cast<QWidget *>(this), &QWidget::setWindowTitle),
         {18, packtext::applicationTitle,
          [this](const QString &title) { Application.Title = title; }},
@@ -124,6 +131,11 @@ void TForm1::createMenus() {
     menupscore->setVisible(false);
     menunilscore = addItem(N12, u"menunilscore"_s, u"&Обнулить счёт"_s);
     menunilscore->setVisible(false);
+    N40 = addSeparator(N12, u"N40"_s);
+    menuhint = addItem(N12, u"menuhint"_s, u"&Подсказка"_s, Qt::Key_H);
+    menureplay = addItem(N12, u"menureplay"_s, u"Сыграть этот расклад снова"_s);
+    menudealnumber = addItem(N12, u"menudealnumber"_s, u"Расклад по &номеру..."_s);
+    menustats = addItem(N12, u"menustats"_s, u"&Статистика..."_s);
 
     N4 = addMenu(menuBar(), u"N4"_s, u"Тест"_s);
     N131 = addItem(N4, u"N131"_s, u"Всегда правильно"_s);
@@ -140,6 +152,10 @@ void TForm1::createMenus() {
     connect(menunewgamer, &QAction::triggered, this, [this] { menunewgamerClick(); });
     connect(menuwinn, &QAction::triggered, this, [this] { menuwinnClick(); });
     connect(menunilscore, &QAction::triggered, this, [this] { menunilscoreClick(); });
+    connect(menuhint, &QAction::triggered, this, [this] { menuhintClick(); });
+    connect(menureplay, &QAction::triggered, this, [this] { menureplayClick(); });
+    connect(menudealnumber, &QAction::triggered, this, [this] { menudealnumberClick(); });
+    connect(menustats, &QAction::triggered, this, [this] { menustatsClick(); });
     connect(N131, &QAction::triggered, this, [this] { N131Click(); });
 }
 

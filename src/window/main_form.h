@@ -5,6 +5,7 @@
 #include "play/focusorder.h"
 #include "play/game.h"
 #include "records/settings.h"
+#include "records/statistics.h"
 
 #include <QMainWindow>
 #include <array>
@@ -22,6 +23,7 @@ class TFormEnter;
 class TFormVict;
 class TFormSelLang;
 class TFocusMark;
+class DealSolver;
 
 namespace platform {
 struct TApplication;
@@ -151,6 +153,22 @@ class TForm1 : public QMainWindow, private TGameView, private TGameQuestions {
     void N11Click();
     // The winners table loads itself early, when the first deal of a run asks for the player.
     void preparewinners() override;
+
+    // Deal numbers, the deal's best result and the statistics (dealinfo.cpp).
+    void menureplayClick();
+    void menudealnumberClick();
+    void menustatsClick();
+    // The middle panel of the status bar: the note of the last deal's end or of help taken, or
+    // else the running deal's number.
+    void showDealInfo();
+    DealSolver &dealSolver() { return *dealsolver; }
+    const TStatistics &statistics() const { return stats; }
+
+    // The hint (hints.cpp): the next move of the best line, marked on the table.
+    void menuhintClick();
+    // Marks card control `card` (the top stock card for a draw), or takes the mark away (0).
+    void showHintMark(int card);
+    const QWidget *hintMark() const { return hintmark; }
     // The about box shows itself as the start-up splash.
     void showsplash();
 
@@ -199,6 +217,11 @@ class TForm1 : public QMainWindow, private TGameView, private TGameQuestions {
     void scoreTextChanged(const QString &text) override;
     void clockRunning(bool on) override;
     void gameOnChanged(bool on) override;
+    void dealDealt() override;
+    void dealEnded(const TDealOutcome &outcome) override;
+    void assistedMarked() override;
+    // The player moves: what the middle panel said about the last deal is done with.
+    void moveMade();
 
     // What the model asks (commands.cpp, dialogs.cpp).
     bool confirm(const QString &text, const QString &caption) override;
@@ -212,6 +235,7 @@ class TForm1 : public QMainWindow, private TGameView, private TGameQuestions {
     QAction *menuopt, *menudeck, *N8, *N13, *N11, *N2, *N3;
     QAction *N21, *N17, *menurozd, *menupause, *N14, *menunewgamer, *N20, *menuwinn, *menupscore,
         *menunilscore;
+    QAction *N40, *menuhint, *menureplay, *menudealnumber, *menustats;
     QAction *N131;
     QMenu *Popup1;
     QAction *poppause, *N15, *N9;
@@ -226,4 +250,10 @@ class TForm1 : public QMainWindow, private TGameView, private TGameQuestions {
     int focus = noPlace;
 
     std::optional<QRect> pendingOuterRect;
+
+    DealSolver *dealsolver;
+    TStatistics stats;
+    QString dealnote;     // how the last deal ended, until the next move
+    QString assistednote; // said once, when the run becomes assisted
+    QWidget *hintmark = nullptr;
 };

@@ -92,4 +92,6 @@ void TForm1::gameOnChanged(bool on) {
     poppause->setEnabled(on);
     menupscore->setVisible(on);
     menunilscore->setVisible(on);
+    menuhint->setEnabled(on);
+    menureplay->setEnabled(on);
 }

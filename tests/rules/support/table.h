@@ -57,6 +57,12 @@ class RecordingView : public TGameView {
     void scoreTextChanged(const QString &text) override;
     void clockRunning(bool on) override;
     void gameOnChanged(bool on) override;
+
+    // The ends of deals, in order, and how often the run was marked assisted.
+    QList<TDealOutcome> outcomes;
+    int assistedMarks = 0;
+    void dealEnded(const TDealOutcome &outcome) override { outcomes << outcome; }
+    void assistedMarked() override { ++assistedMarks; }
 };
 
 // Answers the model's questions from a queue (Yes when it is empty) and records what was asked.

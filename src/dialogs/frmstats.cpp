@@ -1,0 +1,85 @@
+#include "dialogs/frmstats.h"
+
+#include "platform/messages.h"
+#include "platform/modal.h"
+#include "table/dealtexts.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Row {
+    int textId;
+    qint64 TPlayerStats::*count;
+};
+
+constexpr std::array<Row, 7> rows{{
+    {packtext::statDealsPlayed, &TPlayerStats::dealsPlayed},
+    {packtext::statDealsCleared, &TPlayerStats::dealsCleared},
+    {packtext::statPeaksCleared, &TPlayerStats::peaksCleared},
+    {packtext::statBestDealScore, &TPlayerStats::bestDealScore},
+    {packtext::statLongestChain, &TPlayerStats::longestChain},
+    {packtext::statBestReached, &TPlayerStats::bestReached},
+    {packtext::statHintsTaken, &TPlayerStats::hintsTaken},
+}};
+
+} // namespace
+
+TFormStats::TFormStats(QWidget *owner, const std::function<QString(int)> &text)
+    : QDialog(owner), text(text) {
+    setObjectName(u"FormStats"_s);
+    setWindowTitle(text(packtext::statisticsCaption));
+    auto *layout = new QVBoxLayout(this);
+    auto *form = new QFormLayout;
+    LabelPlayer = new QLabel(this);
+    LabelPlayer->setObjectName(u"LabelPlayer"_s);
+    LabelPlayer->setTextFormat(Qt::PlainText);
+    form->addRow(text(packtext::statisticsPlayer), LabelPlayer);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        values[i] = new QLabel(this);
+        values[i]->setObjectName(u"LabelStat%1"_s.arg(i));
+        values[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        form->addRow(text(rows[i].textId), values[i]);
+    }
+    layout->addLayout(form);
+    auto *buttons = new QDialogButtonBox(this);
+    ButtonReset = buttons->addButton(text(packtext::statisticsReset), QDialogButtonBox::ResetRole);
+    ButtonReset->setObjectName(u"ButtonReset"_s);
+    QPushButton *close =
+        buttons->addButton(text(packtext::statisticsClose), QDialogButtonBox::AcceptRole);
+    close->setObjectName(u"ButtonClose"_s);
+    close->setDefault(true);
+    layout->addWidget(buttons);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ButtonReset, &QPushButton::clicked, this, [this] { resetClick(); });
+}
+
+void TFormStats::showFor(const QString &name, TStatistics &all) {
+    player = name;
+    statistics = &all;
+    LabelPlayer->setText(player);
+    fill(all.value(player));
+    platform::showModal(*this);
+}
+
+void TFormStats::fill(const TPlayerStats &stats) {
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        values[i]->setText(QString::number(stats.*rows[i].count));
+}
+
+void TFormStats::resetClick() {
+    const platform::MessageRequest question{
+        text(packtext::statisticsResetQuestion).arg(player), text(packtext::statisticsCaption),
+        platform::MsgButtons::YesNo, platform::MsgIcon::Question, platform::MsgResult::No};
+    if (platform::showMessage(question) != platform::MsgResult::Yes)
+        return;
+    statistics->remove(player);
+    saveStatistics(*statistics);
+    fill({});
+}

@@ -1,0 +1,111 @@
+#include "records/statistics.h"
+
+#include "platform/store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Field {
+    QLatin1StringView name;
+    qint64 TPlayerStats::*count;
+};
+
+constexpr Field fields[] = {
+    {"dealsPlayed"_L1, &TPlayerStats::dealsPlayed},
+    {"dealsCleared"_L1, &TPlayerStats::dealsCleared},
+    {"peaksCleared"_L1, &TPlayerStats::peaksCleared},
+    {"bestDealScore"_L1, &TPlayerStats::bestDealScore},
+    {"longestChain"_L1, &TPlayerStats::longestChain},
+    {"bestReached"_L1, &TPlayerStats::bestReached},
+    {"hintsTaken"_L1, &TPlayerStats::hintsTaken},
+};
+
+// A count is a whole number of at least 0; anything else counts as 0.
+qint64 countOf(const QJsonValue &value) {
+    const double number = value.toDouble(-1);
+    if (number < 0 || number > 1e15 || number != static_cast<double>(static_cast<qint64>(number)))
+        return 0;
+    return static_cast<qint64>(number);
+}
+
+TPlayerStats playerFrom(const QJsonObject &object) {
+    TPlayerStats stats;
+    for (const Field &field : fields)
+        stats.*field.count = countOf(object.value(field.name));
+    return stats;
+}
+
+// The longest start of a damaged text that still parses as the object of players: the text is
+// cut back to the end of an object before the damage and closed again. A file of nothing but
+// brackets gives up after a few tries instead of parsing itself over and over.
+QJsonObject readAsFarAsItGoes(const QByteArray &text) {
+    QJsonParseError error;
+    const QJsonDocument whole = QJsonDocument::fromJson(text, &error);
+    if (error.error == QJsonParseError::NoError)
+        return whole.object();
+    constexpr int maxTries = 64;
+    qsizetype end = text.lastIndexOf('}', error.offset);
+    for (int tries = 0; end > 0 && tries < maxTries; ++tries) {
+        for (const char *closing : {"}", "}}"}) {
+            const QJsonDocument part =
+                QJsonDocument::fromJson(text.left(end + 1) + closing, &error);
+            if (error.error == QJsonParseError::NoError && part.isObject())
+                return part.object();
+        }
+        end = text.lastIndexOf('}', end - 1);
+    }
+    return {};
+}
+
+} // namespace
+
+QByteArray statisticsToJson(const TStatistics &statistics) {
+    QJsonObject players;
+    for (auto it = statistics.cbegin(); it != statistics.cend(); ++it) {
+        QJsonObject counts;
+        for (const Field &field : fields)
+            counts.insert(field.name, static_cast<double>(it.value().*field.count));
+        players.insert(it.key(), counts);
+    }
+    return QJsonDocument(QJsonObject{{u"players"_s, players}}).toJson();
+}
+
+TStatistics statisticsFromJson(const QByteArray &text) {
+    const QJsonObject root = readAsFarAsItGoes(text);
+    const QJsonObject players = root.value(u"players"_s).toObject();
+    TStatistics statistics;
+    for (auto it = players.constBegin(); it != players.constEnd(); ++it)
+        if (it.value().isObject())
+            statistics.insert(it.key(), playerFrom(it.value().toObject()));
+    return statistics;
+}
+
+QString statisticsPath() {
+    return platform::storeRoot() + u"/Halvorix/Brenmoor-statistics.json"_s;
+}
+
+TStatistics loadStatistics() {
+    QFile file(statisticsPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return statisticsFromJson(file.readAll());
+}
+
+bool saveStatistics(const TStatistics &statistics) {
+    const QString path = statisticsPath();
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(statisticsToJson(statistics));
+    return file.commit();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <cstdint>
+
+// What the game counts for each player over all runs.
+struct TPlayerStats {
+    qint64 dealsPlayed = 0;
+    qint64 dealsCleared = 0;
+    qint64 peaksCleared = 0;
+    qint64 bestDealScore = 0;
+    qint64 longestChain = 0;
+    qint64 bestReached = 0; // deals in which the player earned the most the deal allowed
+    qint64 hintsTaken = 0;
+
+    bool operator==(const TPlayerStats &) const = default;
+};
+
+using TStatistics = QHash<QString, TPlayerStats>;
+
+// The statistics file as text. Reading is lenient: a damaged file yields whatever players and
+// counts can still be read, and nothing at all for what cannot; it never fails.
+QByteArray statisticsToJson(const TStatistics &statistics);
+TStatistics statisticsFromJson(const QByteArray &text);
+
+// The file beside the settings file, in the same folder.
+QString statisticsPath();
+TStatistics loadStatistics();
+// Written whole or not at all; false when the folder or the file cannot be written.
+bool saveStatistics(const TStatistics &statistics);

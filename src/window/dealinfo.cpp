@@ -1,0 +1,90 @@
+#include "dialogs/dealnumberbox.h"
+#include "dialogs/frmstats.h"
+#include "platform/statusbar.h"
+#include "play/dealsolver.h"
+#include "play/gameposition.h"
+#include "table/dealtexts.h"
+#include "window/main_form.h"
+
+namespace {
+
+constexpr int middlePanel = 1;
+
+QString resultText(const TDealOutcome &outcome, const std::optional<solver::BestLine> &best,
+                   const std::function<QString(int)> &text) {
+    const QString number = QString::number(outcome.number);
+    const QString own = QString::number(outcome.points);
+    if (!best || best->line.empty())
+        return text(packtext::dealResultUnknown).arg(number, own);
+    const int id = best->proven ? packtext::dealResultBest : packtext::dealResultAtLeast;
+    QString line = text(id).arg(number, own, QString::number(best->score));
+    if (best->clears)
+        line += text(packtext::dealCleared);
+    return line;
+}
+
+void count(TPlayerStats &stats, const TDealOutcome &outcome,
+           const std::optional<solver::BestLine> &best) {
+    ++stats.dealsPlayed;
+    if (outcome.topsdone == peakCount)
+        ++stats.dealsCleared;
+    stats.peaksCleared += outcome.topsdone;
+    stats.bestDealScore = std::max<qint64>(stats.bestDealScore, outcome.points);
+    stats.longestChain = std::max<qint64>(stats.longestChain, outcome.longestchain);
+    if (best && best->proven && outcome.points >= best->score)
+        ++stats.bestReached;
+}
+
+} // namespace
+
+void TForm1::dealDealt() {
+    showHintMark(0);
+    dealsolver->start(solver::positionOf(game));
+    showDealInfo();
+}
+
+void TForm1::dealEnded(const TDealOutcome &outcome) {
+    const std::optional<solver::BestLine> best = dealsolver->bestOfDeal();
+    const auto text = [this](int n) { return packString(n); };
+    dealnote = resultText(outcome, best, text);
+    count(stats[game.gamer], outcome, best);
+    // The statistics are a bonus: a file that cannot be written costs them, not the game.
+    saveStatistics(stats);
+}
+
+void TForm1::assistedMarked() {
+    assistednote = packString(packtext::assistedNote);
+    showDealInfo();
+}
+
+void TForm1::moveMade() {
+    showHintMark(0);
+    dealnote.clear();
+    assistednote.clear();
+    showDealInfo();
+}
+
+void TForm1::showDealInfo() {
+    QStringList notes;
+    for (const QString &note : {dealnote, assistednote})
+        if (!note.isEmpty())
+            notes << note;
+    if (notes.isEmpty() && game.gameon)
+        notes << packString(packtext::dealNumber).arg(game.dealnumber);
+    StatusGameBar->setPanelText(middlePanel, notes.join(u"; "));
+}
+
+void TForm1::menureplayClick() {
+    gamemodel.replayDeal();
+}
+
+void TForm1::menudealnumberClick() {
+    const auto number = askDealNumber(this, [this](int n) { return packString(n); });
+    if (number)
+        gamemodel.playDeal(*number);
+}
+
+void TForm1::menustatsClick() {
+    TFormStats dialog(this, [this](int n) { return packString(n); });
+    dialog.showFor(game.gamer, stats);
+}

@@ -1,0 +1,240 @@
+#include "dialogs/frmstats.h"
+#include "platform/picture.h"
+#include "platform/statusbar.h"
+#include "play/dealsolver.h"
+#include "play/solver.h"
+#include "support/play.h"
+#include "support/settings.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString assistedNote = u"Assisted: not for the winners table"_s;
+
+QString middlePanel(const PlayTable &table) {
+    return child<platform::TStatusBar>(table.form, "StatusGameBar")->panelText(1);
+}
+
+void trigger(const PlayTable &table, const char *item) {
+    child<QAction>(table.form, item)->trigger();
+}
+
+// Answers the deal number box with `typed`, through OK when it is available, else Cancel.
+void answerDealNumber(PlayTable &table, const QString &typed, bool *okAvailable = nullptr) {
+    table.seams.onModal = [=](QDialog &dialog) {
+        auto *edit = dialog.findChild<QLineEdit *>(u"EditNumber"_s);
+        if (!edit) {
+            dialog.close();
+            return;
+        }
+        QTest::keyClicks(edit, typed);
+        auto *ok = dialog.findChild<QPushButton *>(u"ButtonOk"_s);
+        if (okAvailable)
+            *okAvailable = ok->isEnabled();
+        QTest::mouseClick(ok->isEnabled() ? ok : dialog.findChild<QPushButton *>(u"ButtonCancel"_s),
+                          Qt::LeftButton);
+    };
+}
+
+// The position of a deal after one draw: slots 4..28 gone, the three peak tops free with the
+// given ranks, the stock card turned of rank `top`, the next stock card of rank `next` and the
+// rest of rank `rest`.
+void setPosition(TGameState &state, int top, QList<int> peaks, int next, int rest) {
+    for (int slot = 1; slot <= tableCardCount; ++slot) {
+        state.cardrec[slot].state = slot <= peakCount ? stateFree : stateWaste;
+        state.cardrec[slot].faceup = true;
+    }
+    for (int slot = 1; slot <= peakCount; ++slot)
+        state.cardrec[slot].rank = static_cast<std::uint8_t>(peaks[slot - 1]);
+    for (int card = tableCardCount + 1; card < cardCount; ++card)
+        state.cardrec[card].rank = static_cast<std::uint8_t>(rest);
+    state.cardrec[cardCount - 1].rank = static_cast<std::uint8_t>(next);
+    state.cardrec[cardCount] = {0, static_cast<std::uint8_t>(top), 0, stateWaste, true};
+    state.stockcount = stockSize - 1;
+    state.wastecount = 1;
+    state.waste[1] = cardCount;
+    state.topcard = cardCount;
+    state.chain = 1;
+}
+
+} // namespace
+
+class DealHelpTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void anAssistedRunDoesNotEnterTheWinnersTable_data();
+    void anAssistedRunDoesNotEnterTheWinnersTable();
+    void theHintMarksTheNextMoveOfTheBestLine_data();
+    void theHintMarksTheNextMoveOfTheBestLine();
+    void aDealsBestResultShowsAfterItEndsUntilTheNextMove();
+    void theDealNumberBoxDealsOnlyANumber_data();
+    void theDealNumberBoxDealsOnlyANumber();
+    void theStatisticsAreShownAndResetOnlyWhenConfirmed_data();
+    void theStatisticsAreShownAndResetOnlyWhenConfirmed();
+};
+
+void DealHelpTest::anAssistedRunDoesNotEnterTheWinnersTable_data() {
+    QTest::addColumn<QString>("help");
+    QTest::addColumn<bool>("enters");
+    QTest::newRow("no help") << QString() << true;
+    QTest::newRow("a hint") << u"menuhint"_s << false;
+    QTest::newRow("a replayed deal") << u"menureplay"_s << false;
+    QTest::newRow("a chosen deal") << u"menudealnumber"_s << false;
+}
+
+void DealHelpTest::anAssistedRunDoesNotEnterTheWinnersTable() {
+    QFETCH(QString, help);
+    QFETCH(bool, enters);
+    PlayTable table;
+    table.newGame();
+    answerDealNumber(table, u"4242"_s);
+    if (!help.isEmpty())
+        trigger(table, help.toLatin1().constData());
+    QCOMPARE(middlePanel(table).contains(assistedNote), !enters);
+    table.clickStock();
+    QVERIFY(!middlePanel(table).contains(assistedNote));
+
+    table.alter([](TGameState &state) {
+        state.points = 150;
+        state.gamer = u"Ann"_s;
+    });
+    table.seams.modalShown.clear();
+    table.form.checkscore(1);
+    QCOMPARE(table.seams.modalShown.contains(u"TFormVict"_s), enters);
+    table.form.close();
+    const QMap<QString, QString> winners = storedSection(table.seams.storeFile(), u"Winners"_s);
+    QCOMPARE(winners.value(u"Name1"_s) == u"Ann"_s, enters);
+}
+
+void DealHelpTest::theHintMarksTheNextMoveOfTheBestLine_data() {
+    QTest::addColumn<bool>("firstPosition");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<QList<int>>("peaks");
+    QTest::addColumn<int>("next");
+    QTest::addColumn<int>("expected"); // the card control marked
+    const int nextStockCard = tableCardCount + stockSize - 1;
+    QTest::newRow("a new deal: the stock") << true << 0 << QList<int>{} << 0 << cardCount;
+    QTest::newRow("the one peak top that fits") << false << 5 << QList<int>{6, 9, 11} << 12 << 1;
+    QTest::newRow("the card that the chain goes on from")
+        << false << 5 << QList<int>{6, 7, 4} << 12 << 1;
+    QTest::newRow("two tops down rather than one") << false << 5 << QList<int>{6, 4, 3} << 12 << 2;
+    QTest::newRow("the stock when nothing fits")
+        << false << 5 << QList<int>{8, 9, 11} << 7 << nextStockCard;
+}
+
+void DealHelpTest::theHintMarksTheNextMoveOfTheBestLine() {
+    QFETCH(bool, firstPosition);
+    QFETCH(int, top);
+    QFETCH(QList<int>, peaks);
+    QFETCH(int, next);
+    QFETCH(int, expected);
+    PlayTable table;
+    table.newGame();
+    if (!firstPosition)
+        table.alter([&](TGameState &state) { setPosition(state, top, peaks, next, 10); });
+    const TGameState before = table.game;
+    trigger(table, "menuhint");
+    const QWidget *mark = table.form.hintMark();
+    QVERIFY(mark && mark->isVisible());
+    QCOMPARE(mark->geometry(),
+             cardControl(table.form, expected)->geometry().adjusted(-3, -3, 3, 3));
+    QVERIFY(mark->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QCOMPARE(table.game.stockcount, before.stockcount);
+    QCOMPARE(table.game.points, before.points);
+    QVERIFY(table.game.assisted);
+    QCOMPARE(loadStatistics().value(table.game.gamer).hintsTaken, 1);
+
+    table.clickTable();
+    QVERIFY(!mark->isVisible());
+}
+
+void DealHelpTest::aDealsBestResultShowsAfterItEndsUntilTheNextMove() {
+    PlayTable table(QTime(8, 30, 15, 250));
+    table.newGame();
+    const quint32 number = table.game.dealnumber;
+    QCOMPARE(middlePanel(table), u"Deal %1"_s.arg(number));
+    table.form.dealSolver().waitForSearch();
+    const solver::BestLine best =
+        solver::bestLine(solver::Position::ofDeal(numbersFromKeys(keysFromSeed(number))));
+    QVERIFY(best.proven);
+
+    table.seams.time = QTime(9, 0);
+    for (int draws = 0; draws < stockSize; ++draws)
+        table.clickStock();
+    QCOMPARE(table.game.dealnumber, seedFromTime(QTime(9, 0)));
+    QString expected =
+        u"%1: you %2, best %3"_s.arg(number).arg(-stockSize * drawCost).arg(best.score);
+    if (best.clears)
+        expected += u" (cleared)"_s;
+    QCOMPARE(middlePanel(table), expected);
+
+    table.clickStock();
+    QCOMPARE(middlePanel(table), u"Deal %1"_s.arg(table.game.dealnumber));
+    const TPlayerStats stats = loadStatistics().value(table.game.gamer);
+    QCOMPARE(stats.dealsPlayed, 1);
+    QCOMPARE(stats.bestReached, best.score == -stockSize * drawCost ? 1 : 0);
+}
+
+void DealHelpTest::theDealNumberBoxDealsOnlyANumber_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("dealt");
+    QTest::newRow("a number") << u"43512345"_s << true;
+    QTest::newRow("letters") << u"deal 7"_s << false;
+    QTest::newRow("too large") << u"4294967296"_s << false;
+    QTest::newRow("nothing") << QString() << false;
+}
+
+void DealHelpTest::theDealNumberBoxDealsOnlyANumber() {
+    QFETCH(QString, typed);
+    QFETCH(bool, dealt);
+    PlayTable table;
+    table.newGame();
+    const quint32 before = table.game.dealnumber;
+    bool okAvailable = false;
+    answerDealNumber(table, typed, &okAvailable);
+    trigger(table, "menudealnumber");
+    QCOMPARE(okAvailable, dealt);
+    QCOMPARE(table.game.dealnumber, dealt ? typed.toUInt() : before);
+    QCOMPARE(table.game.assisted, dealt);
+}
+
+void DealHelpTest::theStatisticsAreShownAndResetOnlyWhenConfirmed_data() {
+    QTest::addColumn<platform::MsgResult>("answer");
+    QTest::newRow("yes") << platform::MsgResult::Yes;
+    QTest::newRow("no") << platform::MsgResult::No;
+}
+
+void DealHelpTest::theStatisticsAreShownAndResetOnlyWhenConfirmed() {
+    QFETCH(platform::MsgResult, answer);
+    const bool reset = answer == platform::MsgResult::Yes;
+    PlayTable table;
+    table.newGame();
+    table.alter([](TGameState &state) { state.gamer = u"<i>Ann</i>"_s; });
+    for (int draws = 0; draws < stockSize; ++draws)
+        table.clickStock();
+    QStringList shown;
+    table.seams.onModal = [&](QDialog &dialog) {
+        auto played = [&] { return dialog.findChild<QLabel *>(u"LabelStat0"_s)->text(); };
+        shown << dialog.findChild<QLabel *>(u"LabelPlayer"_s)->text() << played();
+        table.seams.answers = {answer};
+        QTest::mouseClick(dialog.findChild<QPushButton *>(u"ButtonReset"_s), Qt::LeftButton);
+        shown << played();
+        dialog.close();
+    };
+    table.seams.messages.clear();
+    trigger(table, "menustats");
+    QCOMPARE(shown, (QStringList{u"<i>Ann</i>"_s, u"1"_s, reset ? u"0"_s : u"1"_s}));
+    QCOMPARE(table.seams.messages.size(), 1);
+    QCOMPARE(table.seams.messages.first().text, u"Reset the statistics of <i>Ann</i>?"_s);
+    QCOMPARE(loadStatistics().contains(u"<i>Ann</i>"_s), !reset);
+}
+
+QTEST_MAIN(DealHelpTest)
+#include "tst_dealhelp.moc"
