@@ -5,6 +5,7 @@
 #include "play/solver.h"
 #include "support/play.h"
 #include "support/settings.h"
+#include "window/focusmark.h"
 
 #include <QAction>
 #include <QLabel>
@@ -73,6 +74,7 @@ class DealHelpTest : public QObject {
     void anAssistedRunDoesNotEnterTheWinnersTable();
     void theHintMarksTheNextMoveOfTheBestLine_data();
     void theHintMarksTheNextMoveOfTheBestLine();
+    void aDealsBestResultShowsAfterItEndsUntilTheNextMove_data();
     void aDealsBestResultShowsAfterItEndsUntilTheNextMove();
     void theDealNumberBoxDealsOnlyANumber_data();
     void theDealNumberBoxDealsOnlyANumber();
@@ -141,11 +143,10 @@ void DealHelpTest::theHintMarksTheNextMoveOfTheBestLine() {
         table.alter([&](TGameState &state) { setPosition(state, top, peaks, next, 10); });
     const TGameState before = table.game;
     trigger(table, "menuhint");
-    const QWidget *mark = table.form.hintMark();
+    const auto *mark = table.form.findChild<TFocusMark *>(u"FocusMark"_s);
     QVERIFY(mark && mark->isVisible());
-    QCOMPARE(mark->geometry(),
-             cardControl(table.form, expected)->geometry().adjusted(-3, -3, 3, 3));
-    QVERIFY(mark->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QCOMPARE(mark->framed(), cardControl(table.form, expected)->geometry());
+    QCOMPARE(table.form.focusplace(), expected > tableCardCount ? stockSlot : expected);
     QCOMPARE(table.game.stockcount, before.stockcount);
     QCOMPARE(table.game.points, before.points);
     QVERIFY(table.game.assisted);
@@ -155,31 +156,61 @@ void DealHelpTest::theHintMarksTheNextMoveOfTheBestLine() {
     QVERIFY(!mark->isVisible());
 }
 
+void DealHelpTest::aDealsBestResultShowsAfterItEndsUntilTheNextMove_data() {
+    QTest::addColumn<bool>("followBest");     // else the player draws the whole stock
+    QTest::addColumn<bool>("searchDone");     // before the deal ends
+    QTest::addColumn<bool>("movedMeanwhile"); // after the end, before the result came
+    QTest::newRow("drawn through, known at the end") << false << true << false;
+    QTest::newRow("drawn through, found after the end") << false << false << false;
+    QTest::newRow("the best line, known at the end") << true << true << false;
+    QTest::newRow("the best line, found after the end") << true << false << false;
+    QTest::newRow("the best line, found after the next move") << true << false << true;
+}
+
 void DealHelpTest::aDealsBestResultShowsAfterItEndsUntilTheNextMove() {
+    QFETCH(bool, followBest);
+    QFETCH(bool, searchDone);
+    QFETCH(bool, movedMeanwhile);
     PlayTable table(QTime(8, 30, 15, 250));
+    DealSolver &solver = table.form.dealSolver();
+    solver.holdSearches(!searchDone);
     table.newGame();
     const quint32 number = table.game.dealnumber;
     QCOMPARE(middlePanel(table), u"Deal %1"_s.arg(number));
-    table.form.dealSolver().waitForSearch();
+    solver.waitForSearch();
     const solver::BestLine best =
         solver::bestLine(solver::Position::ofDeal(numbersFromKeys(keysFromSeed(number))));
     QVERIFY(best.proven);
 
     table.seams.time = QTime(9, 0);
-    for (int draws = 0; draws < stockSize; ++draws)
-        table.clickStock();
+    if (followBest) {
+        for (const solver::Move move : best.line)
+            move.isDraw() ? table.clickStock() : table.clickCard(move.slot);
+    } else {
+        for (int draws = 0; draws < stockSize; ++draws)
+            table.clickStock();
+    }
     QCOMPARE(table.game.dealnumber, seedFromTime(QTime(9, 0)));
-    QString expected =
-        u"%1: you %2, best %3"_s.arg(number).arg(-stockSize * drawCost).arg(best.score);
+    const int own = followBest ? best.score : -stockSize * drawCost;
+    const QString done = u"%1: you %2, "_s.arg(number).arg(own);
+    QString expected = done + u"best %1"_s.arg(best.score);
     if (best.clears)
         expected += u" (cleared)"_s;
-    QCOMPARE(middlePanel(table), expected);
+    if (!searchDone) {
+        QCOMPARE(middlePanel(table), done + u"best still being worked out…"_s);
+        if (movedMeanwhile)
+            table.clickStock();
+        solver.holdSearches(false);
+        solver.waitForSearch();
+    }
+    const QString next = u"Deal %1"_s.arg(table.game.dealnumber);
+    QCOMPARE(middlePanel(table), movedMeanwhile ? next : expected);
 
     table.clickStock();
-    QCOMPARE(middlePanel(table), u"Deal %1"_s.arg(table.game.dealnumber));
+    QCOMPARE(middlePanel(table), next);
     const TPlayerStats stats = loadStatistics().value(table.game.gamer);
     QCOMPARE(stats.dealsPlayed, 1);
-    QCOMPARE(stats.bestReached, best.score == -stockSize * drawCost ? 1 : 0);
+    QCOMPARE(stats.bestReached, best.score == own ? 1 : 0);
 }
 
 void DealHelpTest::theDealNumberBoxDealsOnlyANumber_data() {

@@ -12,71 +12,107 @@ constexpr auto foregroundBudget = 100ms;
 
 } // namespace
 
-DealSolver::DealSolver(QObject *parent)
-    : QObject(parent), solver(std::make_unique<solver::Solver>()) {}
+struct DealSolver::Search {
+    Search(unsigned id, const solver::Position &first) : id(id), first(first) {}
+    ~Search() { stop(); }
 
-DealSolver::~DealSolver() {
-    stopWorker();
+    // Cancels a running worker and waits for it; the work done stays with the solver.
+    void stop() {
+        cancel = true;
+        if (worker.joinable())
+            worker.join();
+        cancel = false;
+    }
+    bool waiting() const { return !worker.joinable() && !result; }
+
+    const unsigned id;
+    const solver::Position first;
+    solver::Solver solver;
+    std::atomic<bool> cancel{false};
+    std::thread worker;
+    std::optional<solver::BestLine> result; // proven, on the calling thread
+};
+
+DealSolver::DealSolver(QObject *parent) : QObject(parent) {}
+
+DealSolver::~DealSolver() = default;
+
+void DealSolver::start(const solver::Position &first) {
+    running = std::make_unique<Search>(++lastId, first);
+    schedule();
 }
 
-void DealSolver::start(const solver::Position &position) {
-    stopWorker();
-    ++generation;
-    result.reset();
-    first = position;
-    startWorker();
+std::optional<solver::BestLine> DealSolver::finishDeal() {
+    if (!running)
+        return std::nullopt;
+    if (running->result)
+        return running->result;
+    // An older ended deal's search gives way: only the latest deal's result is still wanted.
+    ended = std::move(running);
+    schedule();
+    return std::nullopt;
 }
 
-void DealSolver::startWorker() {
-    if (!first || result)
-        return;
-    cancel = false;
-    worker = std::thread([this, position = *first, ticket = generation] {
-        const solver::BestLine line = solver->bestLine(position, {0, {}, &cancel});
+void DealSolver::launch(Search &search) {
+    search.worker = std::thread([this, &search] {
+        const solver::BestLine line = search.solver.bestLine(search.first, {0, {}, &search.cancel});
         if (!line.proven)
             return;
         QMetaObject::invokeMethod(
-            this,
-            [this, line, ticket] {
-                if (ticket != generation || result)
-                    return;
-                result = line;
-                emit solved();
-            },
-            Qt::QueuedConnection);
+            this, [this, id = search.id, line] { delivered(id, line); }, Qt::QueuedConnection);
     });
 }
 
-void DealSolver::stopWorker() {
-    cancel = true;
-    if (worker.joinable())
-        worker.join();
+// One search at a time: an ended deal's first, since its player is waiting for the result.
+void DealSolver::schedule() {
+    if (held)
+        return;
+    if (ended) {
+        if (ended->waiting())
+            launch(*ended);
+        return;
+    }
+    if (running && running->waiting())
+        launch(*running);
 }
 
-solver::BestLine DealSolver::askHere(const solver::Position &position) {
-    stopWorker();
-    solver::BestLine line = solver->bestLine(position, {0, foregroundBudget, nullptr});
-    startWorker();
-    return line;
-}
-
-std::optional<solver::BestLine> DealSolver::bestOfDeal() {
-    if (result)
-        return result;
-    if (!first)
-        return std::nullopt;
-    return askHere(*first);
+void DealSolver::delivered(unsigned id, const solver::BestLine &line) {
+    if (ended && ended->id == id) {
+        ended.reset();
+        schedule();
+        emit endedDealSolved(line);
+    } else if (running && running->id == id) {
+        running->stop();
+        running->result = line;
+    }
 }
 
 std::optional<solver::Move> DealSolver::nextMove(const solver::Position &position) {
-    const solver::BestLine line = askHere(position);
+    if (!running)
+        return std::nullopt;
+    running->stop();
+    const solver::BestLine line =
+        running->solver.bestLine(position, {0, foregroundBudget, nullptr});
+    schedule();
     if (line.line.empty())
         return std::nullopt;
     return line.line.front();
 }
 
+void DealSolver::holdSearches(bool hold) {
+    held = hold;
+    schedule();
+}
+
 void DealSolver::waitForSearch() {
-    if (worker.joinable())
-        worker.join();
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    for (Search *search : {ended.get(), running.get()}) {
+        if (search && search->worker.joinable())
+            search->worker.join();
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    }
+    // The ended deal's result started the running deal's search.
+    if (running && running->worker.joinable()) {
+        running->worker.join();
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    }
 }

@@ -9,39 +9,50 @@
 #include <thread>
 
 // The best line of the running deal, searched on a worker thread from the moment the deal is
-// dealt, so that neither the deal's end nor a hint waits for a full search. The worker owns the
-// solver while it runs; the calling thread takes it back only after joining the worker, and the
-// finished result comes back to the calling thread as a queued call.
+// dealt, so that neither the deal's end nor a hint waits for a full search.
+//
+// Each deal has a search of its own. When a deal ends before its search has finished, that
+// search goes on while the next deal is played, and its result arrives later through
+// `endedDealSolved`; the new deal's search waits for it, so that the two never compete for the
+// processor. A worker owns its deal's solver while it runs; the calling thread takes the solver
+// back only after joining the worker, and results come back to the calling thread as queued
+// calls.
 class DealSolver : public QObject {
     Q_OBJECT
   public:
     explicit DealSolver(QObject *parent = nullptr);
     ~DealSolver() override;
 
-    // Starts the search of a new deal from its first position; a search of the old one stops.
+    // A new deal from its first position. The last deal's search stops, unless its end is
+    // waiting for it (see finishDeal).
     void start(const solver::Position &first);
-    // The best result from the deal's first position: proven once the search has finished,
-    // otherwise the best found so far (at most ~100 ms spent on it here). None before a deal.
-    std::optional<solver::BestLine> bestOfDeal();
-    // The first move of the best line from a position of any deal. The worker's finished work
-    // answers at once; an unfinished search is paused for a bounded search here and then goes on.
+    // The running deal ends: its best result from the first position, if the search has
+    // finished. If it has not, none is returned here, the search goes on, and its result comes
+    // through `endedDealSolved` unless another deal ends before it is found. Never searches here.
+    std::optional<solver::BestLine> finishDeal();
+    // The first move of the best line from a position of the running deal. A finished search
+    // answers at once; otherwise at most ~100 ms are spent here, and the worker then goes on.
     std::optional<solver::Move> nextMove(const solver::Position &position);
-    // Waits until the worker has finished its search and its result has arrived. For tests,
-    // which must not depend on how long a search takes.
+
+    // For tests, which must not depend on how long a search takes: holding keeps new searches
+    // from starting (so a deal can end before its search has finished), and waiting joins every
+    // search that may run and delivers its result.
+    void holdSearches(bool hold);
     void waitForSearch();
 
   signals:
-    void solved();
+    // The best result of the deal that ended last, found after its end.
+    void endedDealSolved(const solver::BestLine &best);
 
   private:
-    void stopWorker();
-    void startWorker();
-    solver::BestLine askHere(const solver::Position &position);
+    struct Search;
 
-    std::unique_ptr<solver::Solver> solver;
-    std::thread worker;
-    std::atomic<bool> cancel{false};
-    std::optional<solver::Position> first;
-    std::optional<solver::BestLine> result; // the worker's proven line, on the calling thread
-    unsigned generation = 0;
+    void launch(Search &search);
+    void schedule();
+    void delivered(unsigned id, const solver::BestLine &line);
+
+    std::unique_ptr<Search> running; // the deal in play
+    std::unique_ptr<Search> ended;   // a deal that ended before its search finished
+    unsigned lastId = 0;
+    bool held = false;
 };

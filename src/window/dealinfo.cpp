@@ -15,7 +15,7 @@ QString resultText(const TDealOutcome &outcome, const std::optional<solver::Best
     const QString number = QString::number(outcome.number);
     const QString own = QString::number(outcome.points);
     if (!best || best->line.empty())
-        return text(packtext::dealResultUnknown).arg(number, own);
+        return text(packtext::dealResultPending).arg(number, own);
     const int id = best->proven ? packtext::dealResultBest : packtext::dealResultAtLeast;
     QString line = text(id).arg(number, own, QString::number(best->score));
     if (best->clears)
@@ -23,33 +23,54 @@ QString resultText(const TDealOutcome &outcome, const std::optional<solver::Best
     return line;
 }
 
-void count(TPlayerStats &stats, const TDealOutcome &outcome,
-           const std::optional<solver::BestLine> &best) {
+void count(TPlayerStats &stats, const TDealOutcome &outcome) {
     ++stats.dealsPlayed;
     if (outcome.topsdone == peakCount)
         ++stats.dealsCleared;
     stats.peaksCleared += outcome.topsdone;
     stats.bestDealScore = std::max<qint64>(stats.bestDealScore, outcome.points);
     stats.longestChain = std::max<qint64>(stats.longestChain, outcome.longestchain);
-    if (best && best->proven && outcome.points >= best->score)
+}
+
+void countBest(TPlayerStats &stats, const TDealOutcome &outcome, const solver::BestLine &best) {
+    if (best.proven && outcome.points >= best.score)
         ++stats.bestReached;
 }
 
 } // namespace
 
 void TForm1::dealDealt() {
-    showHintMark(0);
     dealsolver->start(solver::positionOf(game));
     showDealInfo();
 }
 
+// The deal's end never waits for the solver: a search still running reports later, to
+// endedDealSolved.
 void TForm1::dealEnded(const TDealOutcome &outcome) {
-    const std::optional<solver::BestLine> best = dealsolver->bestOfDeal();
+    const std::optional<solver::BestLine> best = dealsolver->finishDeal();
     const auto text = [this](int n) { return packString(n); };
     dealnote = resultText(outcome, best, text);
-    count(stats[game.gamer], outcome, best);
+    TPlayerStats &own = stats[game.gamer];
+    count(own, outcome);
+    if (best)
+        countBest(own, outcome, *best);
+    else
+        awaited = TAwaitedBest{outcome, game.gamer, dealnote};
     // The statistics are a bonus: a file that cannot be written costs them, not the game.
     saveStatistics(stats);
+}
+
+void TForm1::endedDealSolved(const solver::BestLine &best) {
+    if (!awaited)
+        return;
+    const TAwaitedBest deal = *std::exchange(awaited, std::nullopt);
+    countBest(stats[deal.gamer], deal.outcome, best);
+    saveStatistics(stats);
+    // Still on show: no move since the deal ended.
+    if (dealnote == deal.note) {
+        dealnote = resultText(deal.outcome, best, [this](int n) { return packString(n); });
+        showDealInfo();
+    }
 }
 
 void TForm1::assistedMarked() {
@@ -58,7 +79,6 @@ void TForm1::assistedMarked() {
 }
 
 void TForm1::moveMade() {
-    showHintMark(0);
     dealnote.clear();
     assistednote.clear();
     showDealInfo();

@@ -60,6 +60,7 @@ TForm1::TForm1(platform::TApplication &application)
     createPopup();
     createTable();
     describeTable();
+    connect(dealsolver, &DealSolver::endedDealSolved, this, &TForm1::endedDealSolved);
     qApp->installEventFilter(this);
 }
 

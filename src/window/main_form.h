@@ -25,6 +25,10 @@ class TFormSelLang;
 class TFocusMark;
 class DealSolver;
 
+namespace solver {
+struct BestLine;
+}
+
 namespace platform {
 struct TApplication;
 class TImage;
@@ -164,11 +168,9 @@ class TForm1 : public QMainWindow, private TGameView, private TGameQuestions {
     DealSolver &dealSolver() { return *dealsolver; }
     const TStatistics &statistics() const { return stats; }
 
-    // The hint (hints.cpp): the next move of the best line, marked on the table.
+    // The hint (hints.cpp): the next move of the best line, shown by the focus mark, which
+    // moves there.
     void menuhintClick();
-    // Marks card control `card` (the top stock card for a draw), or takes the mark away (0).
-    void showHintMark(int card);
-    const QWidget *hintMark() const { return hintmark; }
     // The about box shows itself as the start-up splash.
     void showsplash();
 
@@ -222,6 +224,7 @@ class TForm1 : public QMainWindow, private TGameView, private TGameQuestions {
     void assistedMarked() override;
     // The player moves: what the middle panel said about the last deal is done with.
     void moveMade();
+    void endedDealSolved(const solver::BestLine &best);
 
     // What the model asks (commands.cpp, dialogs.cpp).
     bool confirm(const QString &text, const QString &caption) override;
@@ -255,5 +258,11 @@ class TForm1 : public QMainWindow, private TGameView, private TGameQuestions {
     TStatistics stats;
     QString dealnote;     // how the last deal ended, until the next move
     QString assistednote; // said once, when the run becomes assisted
-    QWidget *hintmark = nullptr;
+    // A deal that ended before its best result was known: counted and shown when it comes.
+    struct TAwaitedBest {
+        TDealOutcome outcome;
+        QString gamer;
+        QString note;
+    };
+    std::optional<TAwaitedBest> awaited;
 };
