@@ -1,5 +1,6 @@
 #include "dialogs/frmstats.h"
 #include "platform/picture.h"
+#include "platform/screen.h"
 #include "platform/statusbar.h"
 #include "play/dealsolver.h"
 #include "play/solver.h"
@@ -78,6 +79,8 @@ class DealHelpTest : public QObject {
     void aDealsBestResultShowsAfterItEndsUntilTheNextMove();
     void theDealNumberBoxDealsOnlyANumber_data();
     void theDealNumberBoxDealsOnlyANumber();
+    void theNewDialogsAreTheGamesOwnCentredAndWithHelp_data();
+    void theNewDialogsAreTheGamesOwnCentredAndWithHelp();
     void theStatisticsAreShownAndResetOnlyWhenConfirmed_data();
     void theStatisticsAreShownAndResetOnlyWhenConfirmed();
 };
@@ -234,6 +237,39 @@ void DealHelpTest::theDealNumberBoxDealsOnlyANumber() {
     QCOMPARE(okAvailable, dealt);
     QCOMPARE(table.game.dealnumber, dealt ? typed.toUInt() : before);
     QCOMPARE(table.game.assisted, dealt);
+}
+
+void DealHelpTest::theNewDialogsAreTheGamesOwnCentredAndWithHelp_data() {
+    QTest::addColumn<QString>("item");
+    QTest::newRow("deal number") << u"menudealnumber"_s;
+    QTest::newRow("statistics") << u"menustats"_s;
+}
+
+// Owned by the game and modal to it alone, centred over it and kept on the screen, and F1 opens
+// the topic that tells about them.
+void DealHelpTest::theNewDialogsAreTheGamesOwnCentredAndWithHelp() {
+    QFETCH(QString, item);
+    PlayTable table;
+    table.newGame();
+    table.form.setOuterRect({-300, 100, 500, 400});
+    QRect shown;
+    const QWidget *owner = nullptr;
+    Qt::WindowModality modality = Qt::NonModal;
+    table.seams.onModal = [&](QDialog &dialog) {
+        shown = dialog.frameGeometry();
+        owner = dialog.parentWidget();
+        modality = dialog.windowModality();
+        QTest::keyClick(&dialog, Qt::Key_F1);
+        dialog.close();
+    };
+    trigger(table, item.toLatin1().constData());
+    QCOMPARE(owner, &table.form);
+    QCOMPARE(modality, Qt::WindowModal);
+    const QRect outer = table.form.outerRect();
+    QCOMPARE(shown.topLeft(), platform::centerwindow(outer, shown.size(), table.seams.screen, 10));
+    QCOMPARE(shown.left(), 10);
+    QCOMPARE(table.seams.helps.size(), 1);
+    QCOMPARE(table.seams.helps.first().data, 501);
 }
 
 void DealHelpTest::theStatisticsAreShownAndResetOnlyWhenConfirmed_data() {

@@ -13,9 +13,10 @@
 using namespace Qt::StringLiterals;
 
 TDealNumberBox::TDealNumberBox(QWidget *owner, const std::function<QString(int)> &text)
-    : QDialog(owner) {
+    : platform::TDialogWindow(text(packtext::dealNumberCaption), 0, 0,
+                              platform::BorderStyle::Dialog, owner) {
     setObjectName(u"DealNumberBox"_s);
-    setWindowTitle(text(packtext::dealNumberCaption));
+    HelpContext = packtext::dealHelpContext;
     auto *layout = new QVBoxLayout(this);
     auto *prompt = new QLabel(text(packtext::dealNumberPrompt), this);
     layout->addWidget(prompt);
@@ -36,15 +37,19 @@ TDealNumberBox::TDealNumberBox(QWidget *owner, const std::function<QString(int)>
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(EditNumber, &QLineEdit::textChanged, this,
             [this] { ButtonOk->setEnabled(number().has_value()); });
+    setClientSize(sizeHint().width(), sizeHint().height());
 }
 
 std::optional<std::uint32_t> TDealNumberBox::number() const {
     return parseDealNumber(EditNumber->text());
 }
 
-std::optional<std::uint32_t> askDealNumber(QWidget *owner,
+std::optional<std::uint32_t> askDealNumber(QWidget *owner, const QRect &ownerRect,
+                                           const platform::TApplication &application,
                                            const std::function<QString(int)> &text) {
     TDealNumberBox box(owner, text);
+    box.setHelpProvider(application);
+    box.placeOver(ownerRect);
     platform::showModal(box);
     if (box.result() != QDialog::Accepted)
         return std::nullopt;

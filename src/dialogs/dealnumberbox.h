@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/dialog.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -9,7 +10,7 @@ class QLineEdit;
 class QPushButton;
 
 // Asks for the number of a deal to play. OK is available only while the text is a deal number.
-class TDealNumberBox : public QDialog {
+class TDealNumberBox : public platform::TDialogWindow {
     Q_OBJECT
   public:
     TDealNumberBox(QWidget *owner, const std::function<QString(int)> &text);
@@ -21,5 +22,8 @@ class TDealNumberBox : public QDialog {
     QPushButton *ButtonOk;
 };
 
-// Shows the box modally; the number chosen, or none when the player cancelled.
-std::optional<std::uint32_t> askDealNumber(QWidget *owner, const std::function<QString(int)> &text);
+// Shows the box modally, centred over the owner's outer rectangle; the number chosen, or none
+// when the player cancelled.
+std::optional<std::uint32_t> askDealNumber(QWidget *owner, const QRect &ownerRect,
+                                           const platform::TApplication &application,
+                                           const std::function<QString(int)> &text);

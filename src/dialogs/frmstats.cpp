@@ -32,9 +32,11 @@ constexpr std::array<Row, 7> rows{{
 } // namespace
 
 TFormStats::TFormStats(QWidget *owner, const std::function<QString(int)> &text)
-    : QDialog(owner), text(text) {
+    : platform::TDialogWindow(text(packtext::statisticsCaption), 0, 0,
+                              platform::BorderStyle::Dialog, owner),
+      text(text) {
     setObjectName(u"FormStats"_s);
-    setWindowTitle(text(packtext::statisticsCaption));
+    HelpContext = packtext::dealHelpContext;
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
     LabelPlayer = new QLabel(this);
@@ -60,11 +62,17 @@ TFormStats::TFormStats(QWidget *owner, const std::function<QString(int)> &text)
     connect(ButtonReset, &QPushButton::clicked, this, [this] { resetClick(); });
 }
 
-void TFormStats::showFor(const QString &name, TStatistics &all) {
+void TFormStats::fitContents() {
+    setClientSize(sizeHint().width(), sizeHint().height());
+}
+
+void TFormStats::showFor(const QString &name, TStatistics &all, const QRect &ownerRect) {
     player = name;
     statistics = &all;
     LabelPlayer->setText(player);
     fill(all.value(player));
+    fitContents();
+    placeOver(ownerRect);
     platform::showModal(*this);
 }
 

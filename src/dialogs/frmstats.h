@@ -2,7 +2,8 @@
 
 #include "records/statistics.h"
 
-#include <QDialog>
+#include "platform/dialog.h"
+
 #include <array>
 #include <functional>
 
@@ -10,15 +11,18 @@ class QLabel;
 class QPushButton;
 
 // The statistics of one player, with a reset that asks first.
-class TFormStats : public QDialog {
+class TFormStats : public platform::TDialogWindow {
     Q_OBJECT
   public:
     TFormStats(QWidget *owner, const std::function<QString(int)> &text);
 
-    // Shows the counts of `player` modally; a reset clears them in `statistics` and in the file.
-    void showFor(const QString &player, TStatistics &statistics);
+    // Shows the counts of `player` modally, centred over the owner's outer rectangle; a reset
+    // clears them in `statistics` and in the file.
+    void showFor(const QString &player, TStatistics &statistics, const QRect &ownerRect);
 
   private:
+    // The fixed size that shows every row; the player's name may widen it.
+    void fitContents();
     void fill(const TPlayerStats &stats);
     void resetClick();
 

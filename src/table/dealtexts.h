@@ -31,4 +31,7 @@ constexpr int statisticsReset = 429;
 constexpr int statisticsClose = 430;
 constexpr int statisticsResetQuestion = 431;
 
+// The help topic of the deal number box and the statistics.
+constexpr int dealHelpContext = 501;
+
 } // namespace packtext

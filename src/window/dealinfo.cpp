@@ -99,12 +99,14 @@ void TForm1::menureplayClick() {
 }
 
 void TForm1::menudealnumberClick() {
-    const auto number = askDealNumber(this, [this](int n) { return packString(n); });
+    const auto number =
+        askDealNumber(this, outerRect(), Application, [this](int n) { return packString(n); });
     if (number)
         gamemodel.playDeal(*number);
 }
 
 void TForm1::menustatsClick() {
     TFormStats dialog(this, [this](int n) { return packString(n); });
-    dialog.showFor(game.gamer, stats);
+    dialog.setHelpProvider(Application);
+    dialog.showFor(game.gamer, stats, outerRect());
 }

@@ -134,7 +134,7 @@ void TForm1::createMenus() {
     menunilscore->setVisible(false);
     N40 = addSeparator(N12, u"N40"_s);
     menuhint = addItem(N12, u"menuhint"_s, u"&Подсказка"_s, Qt::Key_H);
-    menureplay = addItem(N12, u"menureplay"_s, u"Сыграть этот расклад снова"_s);
+    menureplay = addItem(N12, u"menureplay"_s, u"Сыграть расклад сно&ва"_s);
     menudealnumber = addItem(N12, u"menudealnumber"_s, u"Расклад по &номеру..."_s);
     menustats = addItem(N12, u"menustats"_s, u"&Статистика..."_s);
 
