@@ -9,6 +9,8 @@
 #include "window/focusmark.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,6 +81,7 @@ class DealHelpTest : public QObject {
     void aDealsBestResultShowsAfterItEndsUntilTheNextMove();
     void theDealNumberBoxDealsOnlyANumber_data();
     void theDealNumberBoxDealsOnlyANumber();
+    void statisticsThatCannotBeSavedAreToldOnce();
     void theNewDialogsAreTheGamesOwnCentredAndWithHelp_data();
     void theNewDialogsAreTheGamesOwnCentredAndWithHelp();
     void theStatisticsAreShownAndResetOnlyWhenConfirmed_data();
@@ -237,6 +240,23 @@ void DealHelpTest::theDealNumberBoxDealsOnlyANumber() {
     QCOMPARE(okAvailable, dealt);
     QCOMPARE(table.game.dealnumber, dealt ? typed.toUInt() : before);
     QCOMPARE(table.game.assisted, dealt);
+}
+
+void DealHelpTest::statisticsThatCannotBeSavedAreToldOnce() {
+    PlayTable table;
+    QVERIFY(QDir().mkpath(statisticsPath()));
+    const QString unsaved = u"The statistics could not be saved"_s;
+    table.newGame();
+    for (int draws = 0; draws < stockSize; ++draws)
+        table.clickStock();
+    QVERIFY(middlePanel(table).contains(unsaved));
+    table.clickStock();
+    QVERIFY(!middlePanel(table).contains(unsaved));
+    for (int draws = 1; draws < stockSize; ++draws)
+        table.clickStock();
+    QVERIFY(middlePanel(table).contains(u"you"_s));
+    QVERIFY(!middlePanel(table).contains(unsaved));
+    QVERIFY(QFileInfo(statisticsPath()).isDir());
 }
 
 void DealHelpTest::theNewDialogsAreTheGamesOwnCentredAndWithHelp_data() {

@@ -88,6 +88,10 @@ void TFormStats::resetClick() {
     if (platform::showMessage(question) != platform::MsgResult::Yes)
         return;
     statistics->remove(player);
-    saveStatistics(*statistics);
     fill({});
+    // Else the counts would come back from the file at the next start.
+    if (!saveStatistics(*statistics))
+        platform::showMessage({text(packtext::statisticsUnsaved), text(packtext::statisticsCaption),
+                               platform::MsgButtons::Ok, platform::MsgIcon::Stop,
+                               platform::MsgResult::Ok});
 }

@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <cerrno>
 #include <fcntl.h>
+#include <functional>
 #include <map>
 #include <memory>
 #include <signal.h>
@@ -72,7 +73,7 @@ std::optional<QByteArray> readUpTo(int fd, qint64 limit) {
 
 // The bytes of the regular file that `found` names, unless something else has taken its place
 // since it was looked at: it is opened without waiting, and must be the same file.
-std::optional<QByteArray> readFound(const Found &found) {
+std::optional<QByteArray> readFound(const Found &found, qint64 limit = storeSizeLimit) {
     const int fd = ::open(QFile::encodeName(found.file).constData(),
                           O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
@@ -81,7 +82,7 @@ std::optional<QByteArray> readFound(const Found &found) {
     std::optional<QByteArray> bytes;
     if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
         opened.st_dev == found.status.st_dev && opened.st_ino == found.status.st_ino)
-        bytes = readUpTo(fd, storeSizeLimit);
+        bytes = readUpTo(fd, limit);
     ::close(fd);
     return bytes;
 }
@@ -176,29 +177,26 @@ std::optional<StoreContent> loadStoreFile(const QString &path) {
     return parseStore(*bytes, found.file);
 }
 
-void saveStoreFile(const QString &path, const StoreValues &values) {
+namespace {
+
+// Replaces the regular file at `path` (through a link, its target), or makes it, with a scratch
+// file that `fill` writes, in one rename: the file on disk is always the old one or the new one,
+// and keeps its mode and owner.
+void replaceFile(const QString &path, const std::function<bool(const Scratch &)> &fill) {
     const Found found = lookAt(path);
     if (found.kind == Found::Other)
-        throw failure("no regular file to store the settings in at", path);
+        throw failure("no regular file to write at", path);
     const bool replacing = found.kind == Found::Regular;
     const QString target = replacing ? found.file : path;
     // A file made read-only is left as it is, whoever runs the game.
     if (replacing && ::access(QFile::encodeName(target).constData(), W_OK) != 0)
-        throw failure("the settings file is read-only:", target);
+        throw failure("the file is read-only:", target);
     if (!replacing && !QDir().mkpath(QFileInfo(path).path()))
-        throw failure("no folder for the settings at", path);
+        throw failure("no folder for the file at", path);
     removeStaleScratches(target);
     const Scratch scratch(target);
-    if (!scratch.create({}, 0666))
-        throw failure("the settings could not be written beside", target);
-    {
-        QSettings ini(scratch.path, QSettings::IniFormat);
-        for (auto value = values.cbegin(); value != values.cend(); ++value)
-            ini.setValue(value.key(), value.value());
-        ini.sync();
-        if (ini.status() != QSettings::NoError)
-            throw failure("the settings could not be written beside", target);
-    }
+    if (!fill(scratch))
+        throw failure("the file could not be written beside", target);
     const int fd =
         ::open(QFile::encodeName(scratch.path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     bool ready = fd >= 0;
@@ -212,7 +210,37 @@ void saveStoreFile(const QString &path, const StoreValues &values) {
         ::close(fd);
     if (!ready || ::rename(QFile::encodeName(scratch.path).constData(),
                            QFile::encodeName(target).constData()) != 0)
-        throw failure("the settings could not be written to", target);
+        throw failure("the file could not be written to", target);
+}
+
+} // namespace
+
+void saveStoreFile(const QString &path, const StoreValues &values) {
+    replaceFile(path, [&values](const Scratch &scratch) {
+        if (!scratch.create({}, 0666))
+            return false;
+        QSettings ini(scratch.path, QSettings::IniFormat);
+        for (auto value = values.cbegin(); value != values.cend(); ++value)
+            ini.setValue(value.key(), value.value());
+        ini.sync();
+        return ini.status() == QSettings::NoError;
+    });
+}
+
+std::optional<QByteArray> readRegularFile(const QString &path, qint64 limit) {
+    const Found found = lookAt(path);
+    if (found.kind == Found::Missing)
+        return QByteArray();
+    if (found.kind == Found::Other)
+        return std::nullopt;
+    std::optional<QByteArray> bytes = readFound(found, limit);
+    if (bytes)
+        bytes->truncate(limit);
+    return bytes;
+}
+
+void writeRegularFile(const QString &path, const QByteArray &bytes) {
+    replaceFile(path, [&bytes](const Scratch &scratch) { return scratch.create(bytes, 0666); });
 }
 
 void removeStoreFile(const QString &path) {

@@ -37,6 +37,14 @@ std::optional<StoreContent> loadStoreFile(const QString &path);
 // cannot be written; the old file then stays as it was.
 void saveStoreFile(const QString &path, const StoreValues &values);
 
+// The bytes of the regular file at `path`, or of the one a link at it leads to, the first
+// `limit` of them at most: none for a missing file, and nothing at all for anything else there,
+// which is never opened.
+std::optional<QByteArray> readRegularFile(const QString &path, qint64 limit);
+// Replaces the file at `path` by `bytes` in one step, as saveStoreFile replaces the store, and
+// throws StoreError where it would.
+void writeRegularFile(const QString &path, const QByteArray &bytes);
+
 // Removes the store file at `path`, or the link at it, together with what writes of the game
 // left beside it; a folder or special file at the path is not the game's and raises
 // StoreError. A missing file is no error.

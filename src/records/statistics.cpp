@@ -1,17 +1,18 @@
 #include "records/statistics.h"
 
 #include "platform/store.h"
+#include "platform/storefile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Far more than the counts of every player a household has: a larger file is read as far as
+// this goes.
+constexpr qint64 statisticsSizeLimit = 1 << 20;
 
 struct Field {
     QLatin1StringView name;
@@ -46,11 +47,13 @@ TPlayerStats playerFrom(const QJsonObject &object) {
 // The longest start of a damaged text that still parses as the object of players: the text is
 // cut back to the end of an object before the damage and closed again. A file of nothing but
 // brackets gives up after a few tries instead of parsing itself over and over.
-QJsonObject readAsFarAsItGoes(const QByteArray &text) {
+QJsonObject readAsFarAsItGoes(const QByteArray &text, bool *whole) {
     QJsonParseError error;
-    const QJsonDocument whole = QJsonDocument::fromJson(text, &error);
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (whole)
+        *whole = error.error == QJsonParseError::NoError || text.trimmed().isEmpty();
     if (error.error == QJsonParseError::NoError)
-        return whole.object();
+        return document.object();
     constexpr int maxTries = 64;
     qsizetype end = text.lastIndexOf('}', error.offset);
     for (int tries = 0; end > 0 && tries < maxTries; ++tries) {
@@ -78,8 +81,8 @@ QByteArray statisticsToJson(const TStatistics &statistics) {
     return QJsonDocument(QJsonObject{{u"players"_s, players}}).toJson();
 }
 
-TStatistics statisticsFromJson(const QByteArray &text) {
-    const QJsonObject root = readAsFarAsItGoes(text);
+TStatistics statisticsFromJson(const QByteArray &text, bool *whole) {
+    const QJsonObject root = readAsFarAsItGoes(text, whole);
     const QJsonObject players = root.value(u"players"_s).toObject();
     TStatistics statistics;
     for (auto it = players.constBegin(); it != players.constEnd(); ++it)
@@ -93,19 +96,28 @@ QString statisticsPath() {
 }
 
 TStatistics loadStatistics() {
-    QFile file(statisticsPath());
-    if (!file.open(QIODevice::ReadOnly))
+    const QString path = statisticsPath();
+    const std::optional<QByteArray> text = platform::readRegularFile(path, statisticsSizeLimit);
+    if (!text)
         return {};
-    return statisticsFromJson(file.readAll());
+    bool whole = true;
+    TStatistics statistics = statisticsFromJson(*text, &whole);
+    // The next write replaces the file by what could be read: the damaged text is kept aside
+    // first, so that nothing the file held is lost.
+    if (!whole) {
+        try {
+            platform::writeRegularFile(path + u".damaged"_s, *text);
+        } catch (const platform::StoreError &) {
+        }
+    }
+    return statistics;
 }
 
 bool saveStatistics(const TStatistics &statistics) {
-    const QString path = statisticsPath();
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    try {
+        platform::writeRegularFile(statisticsPath(), statisticsToJson(statistics));
+        return true;
+    } catch (const platform::StoreError &) {
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(statisticsToJson(statistics));
-    return file.commit();
+    }
 }

@@ -23,9 +23,12 @@ using TStatistics = QHash<QString, TPlayerStats>;
 // The statistics file as text. Reading is lenient: a damaged file yields whatever players and
 // counts can still be read, and nothing at all for what cannot; it never fails.
 QByteArray statisticsToJson(const TStatistics &statistics);
-TStatistics statisticsFromJson(const QByteArray &text);
+// `whole` tells whether the text was read whole (an empty text is).
+TStatistics statisticsFromJson(const QByteArray &text, bool *whole = nullptr);
 
-// The file beside the settings file, in the same folder.
+// The file beside the settings file, in the same folder. Only a regular file (or a link to one)
+// is read or replaced there; a damaged file is read as far as it goes and kept aside, beside it
+// as "….damaged", before the next write replaces it.
 QString statisticsPath();
 TStatistics loadStatistics();
 // Written whole or not at all; false when the folder or the file cannot be written.

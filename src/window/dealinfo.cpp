@@ -56,8 +56,7 @@ void TForm1::dealEnded(const TDealOutcome &outcome) {
         countBest(own, outcome, *best);
     else
         awaited = TAwaitedBest{outcome, game.gamer, dealnote};
-    // The statistics are a bonus: a file that cannot be written costs them, not the game.
-    saveStatistics(stats);
+    keepStatistics();
 }
 
 void TForm1::endedDealSolved(const solver::BestLine &best) {
@@ -65,12 +64,21 @@ void TForm1::endedDealSolved(const solver::BestLine &best) {
         return;
     const TAwaitedBest deal = *std::exchange(awaited, std::nullopt);
     countBest(stats[deal.gamer], deal.outcome, best);
-    saveStatistics(stats);
+    keepStatistics();
     // Still on show: no move since the deal ended.
     if (dealnote == deal.note) {
         dealnote = resultText(deal.outcome, best, [this](int n) { return packString(n); });
         showDealInfo();
     }
+}
+
+// The statistics are a bonus: a file that cannot be written costs them, not the game. The
+// player hears of it once while the game runs, in the middle panel.
+void TForm1::keepStatistics() {
+    if (saveStatistics(stats) || storenote.has_value())
+        return;
+    storenote = packString(packtext::statisticsUnsaved);
+    showDealInfo();
 }
 
 void TForm1::assistedMarked() {
@@ -81,12 +89,14 @@ void TForm1::assistedMarked() {
 void TForm1::moveMade() {
     dealnote.clear();
     assistednote.clear();
+    if (storenote)
+        storenote->clear();
     showDealInfo();
 }
 
 void TForm1::showDealInfo() {
     QStringList notes;
-    for (const QString &note : {dealnote, assistednote})
+    for (const QString &note : {dealnote, assistednote, storenote.value_or(QString())})
         if (!note.isEmpty())
             notes << note;
     if (notes.isEmpty() && game.gameon)

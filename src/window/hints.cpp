@@ -12,7 +12,7 @@ void TForm1::menuhintClick() {
     if (!move)
         return;
     ++stats[game.gamer].hintsTaken;
-    saveStatistics(stats);
+    keepStatistics();
     gamemodel.markAssisted();
     showMark(move->isDraw() ? stockSlot : move->slot);
 }

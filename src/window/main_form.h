@@ -225,6 +225,7 @@ class TForm1 : public QMainWindow, private TGameView, private TGameQuestions {
     // The player moves: what the middle panel said about the last deal is done with.
     void moveMade();
     void endedDealSolved(const solver::BestLine &best);
+    void keepStatistics();
 
     // What the model asks (commands.cpp, dialogs.cpp).
     bool confirm(const QString &text, const QString &caption) override;
@@ -256,8 +257,9 @@ class TForm1 : public QMainWindow, private TGameView, private TGameQuestions {
 
     DealSolver *dealsolver;
     TStatistics stats;
-    QString dealnote;     // how the last deal ended, until the next move
-    QString assistednote; // said once, when the run becomes assisted
+    QString dealnote;                 // how the last deal ended, until the next move
+    QString assistednote;             // said once, when the run becomes assisted
+    std::optional<QString> storenote; // said once, when the statistics could not be saved
     // A deal that ended before its best result was known: counted and shown when it comes.
     struct TAwaitedBest {
         TDealOutcome outcome;

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -55,6 +57,8 @@ class StatisticsTest : public QObject {
     void aDamagedFileIsReadAsFarAsItGoes_data();
     void aDamagedFileIsReadAsFarAsItGoes();
     void aDamagedFileIsReplacedWholeByTheNextSave();
+    void nothingButARegularFileIsReadOrReplaced_data();
+    void nothingButARegularFileIsReadOrReplaced();
 };
 
 void StatisticsTest::theFileLiesBesideTheSettingsFile() {
@@ -76,35 +80,44 @@ void StatisticsTest::countsComeBackAsTheyWereSaved() {
 void StatisticsTest::aDamagedFileIsReadAsFarAsItGoes_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<TStatistics>("expected");
+    QTest::addColumn<bool>("keptAside"); // the text, which the next save would replace
     const TStatistics both{{u"Ann"_s, ann}, {u"Bob"_s, bob}};
     const TStatistics onlyAnn{{u"Ann"_s, ann}};
     const qsizetype inBob = twoPlayers.indexOf("\"longestChain\": 8");
-    QTest::newRow("whole") << twoPlayers << both;
-    QTest::newRow("no file content") << QByteArray() << TStatistics{};
-    QTest::newRow("not JSON at all") << QByteArray("Ann=12\nBob=7\n") << TStatistics{};
-    QTest::newRow("cut inside the second player") << twoPlayers.left(inBob) << onlyAnn;
+    QTest::newRow("whole") << twoPlayers << both << false;
+    QTest::newRow("no file content") << QByteArray() << TStatistics{} << false;
+    QTest::newRow("not JSON at all") << QByteArray("Ann=12\nBob=7\n") << TStatistics{} << true;
+    QTest::newRow("cut inside the second player") << twoPlayers.left(inBob) << onlyAnn << true;
     QTest::newRow("cut after the last player")
-        << twoPlayers.left(twoPlayers.lastIndexOf('}') - 1) << both;
+        << twoPlayers.left(twoPlayers.lastIndexOf('}') - 1) << both << true;
     QTest::newRow("garbage after a player")
-        << twoPlayers.left(inBob) + QByteArray("\x00\xff\xfe{{[[", 7) << onlyAnn;
-    QTest::newRow("players not an object") << QByteArray(R"({"players": [1, 2]})") << TStatistics{};
-    QTest::newRow("a top level array") << QByteArray("[{}, {}]") << TStatistics{};
+        << twoPlayers.left(inBob) + QByteArray("\x00\xff\xfe{{[[", 7) << onlyAnn << true;
+    QTest::newRow("players not an object")
+        << QByteArray(R"({"players": [1, 2]})") << TStatistics{} << false;
+    QTest::newRow("a top level array") << QByteArray("[{}, {}]") << TStatistics{} << false;
     QTest::newRow("a player that is no object")
         << QByteArray(R"({"players": {"Ann": 5, "Bob": {"dealsPlayed": 7}}})")
-        << TStatistics{{u"Bob"_s, TPlayerStats{7, 0, 0, 0, 0, 0, 0}}};
+        << TStatistics{{u"Bob"_s, TPlayerStats{7, 0, 0, 0, 0, 0, 0}}} << false;
     QTest::newRow("odd counts read as none")
         << QByteArray(R"({"players": {"Ann": {"dealsPlayed": -4, "dealsCleared": "3",
                          "peaksCleared": 2.5, "bestDealScore": 1e300, "hintsTaken": 6}}})")
-        << TStatistics{{u"Ann"_s, TPlayerStats{0, 0, 0, 0, 0, 0, 6}}};
-    QTest::newRow("nothing but brackets") << QByteArray(200000, '}') << TStatistics{};
+        << TStatistics{{u"Ann"_s, TPlayerStats{0, 0, 0, 0, 0, 0, 6}}} << false;
+    QTest::newRow("nothing but brackets") << QByteArray(200000, '}') << TStatistics{} << true;
 }
 
 void StatisticsTest::aDamagedFileIsReadAsFarAsItGoes() {
     QFETCH(QByteArray, content);
     QFETCH(TStatistics, expected);
+    QFETCH(bool, keptAside);
     TemporaryStore store;
     store.write(content);
     QCOMPARE(loadStatistics(), expected);
+    QFile aside(statisticsPath() + u".damaged"_s);
+    QCOMPARE(aside.exists(), keptAside);
+    if (keptAside) {
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), content);
+    }
 }
 
 void StatisticsTest::aDamagedFileIsReplacedWholeByTheNextSave() {
@@ -117,7 +130,39 @@ void StatisticsTest::aDamagedFileIsReplacedWholeByTheNextSave() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(statisticsFromJson(file.readAll()), statistics);
     QCOMPARE(QDir(QFileInfo(statisticsPath()).absolutePath()).entryList(QDir::Files),
-             QStringList{u"Brenmoor-statistics.json"_s});
+             (QStringList{u"Brenmoor-statistics.json"_s, u"Brenmoor-statistics.json.damaged"_s}));
+}
+
+void StatisticsTest::nothingButARegularFileIsReadOrReplaced_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a FIFO") << u"fifo"_s;
+    QTest::newRow("a folder") << u"folder"_s;
+    QTest::newRow("a dangling link") << u"dangling"_s;
+}
+
+// Whatever lies at the path is no statistics: the start reads none, without waiting on it, and
+// the save fails and leaves it as it is.
+void StatisticsTest::nothingButARegularFileIsReadOrReplaced() {
+    QFETCH(QString, kind);
+    TemporaryStore store;
+    store.write({});
+    const QByteArray path = QFile::encodeName(statisticsPath());
+    QVERIFY(::unlink(path.constData()) == 0);
+    if (kind == u"fifo")
+        QVERIFY(::mkfifo(path.constData(), 0600) == 0);
+    else if (kind == u"folder")
+        QVERIFY(QDir().mkdir(statisticsPath()));
+    else
+        QVERIFY(::symlink("nowhere", path.constData()) == 0);
+    struct stat before {};
+    QVERIFY(::lstat(path.constData(), &before) == 0);
+
+    QCOMPARE(loadStatistics(), TStatistics{});
+    QVERIFY(!saveStatistics({{u"Ann"_s, ann}}));
+    struct stat after {};
+    QVERIFY(::lstat(path.constData(), &after) == 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
 }
 
 QTEST_GUILESS_MAIN(StatisticsTest)
