@@ -198,12 +198,12 @@ void DealHelpTest::aDealsBestResultShowsAfterItEndsUntilTheNextMove() {
     }
     QCOMPARE(table.game.dealnumber, seedFromTime(QTime(9, 0)));
     const int own = followBest ? best.score : -stockSize * drawCost;
-    const QString done = u"%1: you %2, "_s.arg(number).arg(own);
+    const QString done = u"You %1, "_s.arg(own);
     QString expected = done + u"best %1"_s.arg(best.score);
     if (best.clears)
         expected += u" (cleared)"_s;
     if (!searchDone) {
-        QCOMPARE(middlePanel(table), done + u"best still being worked out…"_s);
+        QCOMPARE(middlePanel(table), done + u"best: working it out…"_s);
         if (movedMeanwhile)
             table.clickStock();
         solver.holdSearches(false);
@@ -216,6 +216,7 @@ void DealHelpTest::aDealsBestResultShowsAfterItEndsUntilTheNextMove() {
     QCOMPARE(middlePanel(table), next);
     const TPlayerStats stats = loadStatistics().value(table.game.gamer);
     QCOMPARE(stats.dealsPlayed, 1);
+    QCOMPARE(stats.bestDealScore, own);
     QCOMPARE(stats.bestReached, best.score == own ? 1 : 0);
 }
 
@@ -254,7 +255,7 @@ void DealHelpTest::statisticsThatCannotBeSavedAreToldOnce() {
     QVERIFY(!middlePanel(table).contains(unsaved));
     for (int draws = 1; draws < stockSize; ++draws)
         table.clickStock();
-    QVERIFY(middlePanel(table).contains(u"you"_s));
+    QVERIFY(middlePanel(table).startsWith(u"You"_s));
     QVERIFY(!middlePanel(table).contains(unsaved));
     QVERIFY(QFileInfo(statisticsPath()).isDir());
 }

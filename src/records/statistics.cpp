@@ -17,22 +17,28 @@ constexpr qint64 statisticsSizeLimit = 1 << 20;
 struct Field {
     QLatin1StringView name;
     qint64 TPlayerStats::*count;
+    bool mayBeNegative = false; // a score, which a deal of draws alone takes below nought
 };
 
 constexpr Field fields[] = {
     {"dealsPlayed"_L1, &TPlayerStats::dealsPlayed},
     {"dealsCleared"_L1, &TPlayerStats::dealsCleared},
     {"peaksCleared"_L1, &TPlayerStats::peaksCleared},
-    {"bestDealScore"_L1, &TPlayerStats::bestDealScore},
+    {"bestDealScore"_L1, &TPlayerStats::bestDealScore, true},
     {"longestChain"_L1, &TPlayerStats::longestChain},
     {"bestReached"_L1, &TPlayerStats::bestReached},
     {"hintsTaken"_L1, &TPlayerStats::hintsTaken},
 };
 
-// A count is a whole number of at least 0; anything else counts as 0.
-qint64 countOf(const QJsonValue &value) {
-    const double number = value.toDouble(-1);
-    if (number < 0 || number > 1e15 || number != static_cast<double>(static_cast<qint64>(number)))
+// A count is a whole number, of at least 0 unless the field may be negative; anything else
+// counts as 0.
+qint64 countOf(const QJsonValue &value, const Field &field) {
+    if (!value.isDouble())
+        return 0;
+    const double number = value.toDouble();
+    const double lowest = field.mayBeNegative ? -1e15 : 0;
+    if (number < lowest || number > 1e15 ||
+        number != static_cast<double>(static_cast<qint64>(number)))
         return 0;
     return static_cast<qint64>(number);
 }
@@ -40,7 +46,7 @@ qint64 countOf(const QJsonValue &value) {
 TPlayerStats playerFrom(const QJsonObject &object) {
     TPlayerStats stats;
     for (const Field &field : fields)
-        stats.*field.count = countOf(object.value(field.name));
+        stats.*field.count = countOf(object.value(field.name), field);
     return stats;
 }
 

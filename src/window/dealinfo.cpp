@@ -12,12 +12,11 @@ constexpr int middlePanel = 1;
 
 QString resultText(const TDealOutcome &outcome, const std::optional<solver::BestLine> &best,
                    const std::function<QString(int)> &text) {
-    const QString number = QString::number(outcome.number);
     const QString own = QString::number(outcome.points);
     if (!best || best->line.empty())
-        return text(packtext::dealResultPending).arg(number, own);
+        return text(packtext::dealResultPending).arg(own);
     const int id = best->proven ? packtext::dealResultBest : packtext::dealResultAtLeast;
-    QString line = text(id).arg(number, own, QString::number(best->score));
+    QString line = text(id).arg(own, QString::number(best->score));
     if (best->clears)
         line += text(packtext::dealCleared);
     return line;
@@ -28,7 +27,10 @@ void count(TPlayerStats &stats, const TDealOutcome &outcome) {
     if (outcome.topsdone == peakCount)
         ++stats.dealsCleared;
     stats.peaksCleared += outcome.topsdone;
-    stats.bestDealScore = std::max<qint64>(stats.bestDealScore, outcome.points);
+    // The first deal sets the best score, which may well be below nought.
+    stats.bestDealScore = stats.dealsPlayed == 1
+                              ? outcome.points
+                              : std::max<qint64>(stats.bestDealScore, outcome.points);
     stats.longestChain = std::max<qint64>(stats.longestChain, outcome.longestchain);
 }
 

@@ -102,6 +102,10 @@ void StatisticsTest::aDamagedFileIsReadAsFarAsItGoes_data() {
         << QByteArray(R"({"players": {"Ann": {"dealsPlayed": -4, "dealsCleared": "3",
                          "peaksCleared": 2.5, "bestDealScore": 1e300, "hintsTaken": 6}}})")
         << TStatistics{{u"Ann"_s, TPlayerStats{0, 0, 0, 0, 0, 0, 6}}} << false;
+    QTest::newRow("a best score below nought")
+        << QByteArray(R"({"players": {"Ann": {"dealsPlayed": 1, "bestDealScore": -120,
+                         "longestChain": -3}}})")
+        << TStatistics{{u"Ann"_s, TPlayerStats{1, 0, 0, -120, 0, 0, 0}}} << false;
     QTest::newRow("nothing but brackets") << QByteArray(200000, '}') << TStatistics{} << true;
 }
 
