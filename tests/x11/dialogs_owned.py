@@ -43,6 +43,19 @@ def centerform(owner, size):
             along(owner[1], owner[3], size[1], SCREEN[1]))
 
 
+def help_place(game, size):
+    """Where the help window opens: beside the game on its right, or on its left, or over its
+    right edge; its top level with the game's, and wholly on the screen."""
+    def clamp(value, low, high):
+        return max(low, min(value, high))
+    top = clamp(game[1], 0, max(0, SCREEN[1] - size[1]))
+    if game[0] + game[2] + size[0] <= SCREEN[0]:
+        return (game[0] + game[2], top)
+    if game[0] - size[0] >= 0:
+        return (game[0] - size[0], top)
+    return (clamp(game[0] + game[2] - size[0], 0, max(0, SCREEN[0] - size[0])), top)
+
+
 def allowed_actions(session, window):
     text = session.run(["xprop", "-id", str(window), "_NET_WM_ALLOWED_ACTIONS"], check=False)
     return {a.strip() for a in text.partition("=")[2].split(",") if a.strip()}
@@ -160,6 +173,9 @@ def help_beside_options(session, game, main):
     x, y, w, h = session.outer_rect(helper)
     check(x >= 0 and y >= 0 and x + w <= SCREEN[0] and y + h <= SCREEN[1],
           f"the help window at {(x, y, w, h)} is not wholly on the screen")
+    expected = help_place(session.outer_rect(main), (w, h))
+    check(abs(x - expected[0]) <= 1 and abs(y - expected[1]) <= 1,
+          f"the help window opened at {(x, y)}, not at {expected} by the game")
     cx, cy, cw, ch = session.client_rect(helper)
 
     session.click(cx + cw // 2, cy + ch // 2)
