@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """The dialogs as the window manager sees them. Each dialog belongs to the main window
 (WM_TRANSIENT_FOR), can be closed but not maximised (_NET_WM_ALLOWED_ACTIONS) and stands, frame
-included, exactly where its placement rule puts it on its first showing. openbox keeps a
-minimise action for every dialog whatever the window asks, so minimising a dialog must take the
-game along with it rather than leave the game blocked behind nothing. A help window opened from
+included, exactly where its placement rule puts it on its first showing: the victory greeting
+too, once over the game and once kept off the screen's bottom edge. openbox keeps a minimise
+action for every dialog and utility window whatever the window asks (its size hints, its Motif
+functions, its owner), so minimising a dialog must take the game along with it rather than
+leave the game blocked behind nothing. A help window opened from
 the options dialog takes a click, the wheel and its close box while the dialog stays open.
 
 Usage: dialogs_owned.py path/to/brenmoor"""
@@ -41,6 +43,19 @@ def centerform(owner, size):
             along(owner[1], owner[3], size[1], SCREEN[1]))
 
 
+def help_place(game, size):
+    """Where the help window opens: beside the game on its right, or on its left, or over its
+    right edge; its top level with the game's, and wholly on the screen."""
+    def clamp(value, low, high):
+        return max(low, min(value, high))
+    top = clamp(game[1], 0, max(0, SCREEN[1] - size[1]))
+    if game[0] + game[2] + size[0] <= SCREEN[0]:
+        return (game[0] + game[2], top)
+    if game[0] - size[0] >= 0:
+        return (game[0] - size[0], top)
+    return (clamp(game[0] + game[2] - size[0], 0, max(0, SCREEN[0] - size[0])), top)
+
+
 def allowed_actions(session, window):
     text = session.run(["xprop", "-id", str(window), "_NET_WM_ALLOWED_ACTIONS"], check=False)
     return {a.strip() for a in text.partition("=")[2].split(",") if a.strip()}
@@ -51,9 +66,8 @@ def transient_for(session, window):
     return int(text.split("#")[1], 16) if "#" in text else None
 
 
-def check_dialog(session, game, main, title, rule, open_keys, close_keys):
-    session.key(*open_keys)
-    dialog = game.wait_window(title)
+def check_framed(session, main, dialog, title, rule):
+    """The dialog's first showing as the window manager framed it; gives its outer rectangle."""
     # The window manager has framed the dialog once it reports the frame.
     wait_for(f"the frame of '{title}'", lambda: session.frame_extents(dialog))
     session.shot()
@@ -67,9 +81,68 @@ def check_dialog(session, game, main, title, rule, open_keys, close_keys):
     for action in ("_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
                    "_NET_WM_ACTION_RESIZE"):
         check(action not in actions, f"'{title}' allows {action}")
+    return shown
+
+
+def check_dialog(session, game, main, title, rule, open_keys, close_keys):
+    session.key(*open_keys)
+    dialog = game.wait_window(title)
+    check_framed(session, main, dialog, title, rule)
     session.run(["xdotool", "windowactivate", "--sync", str(dialog)], check=False)
     session.key(*close_keys)
     game.wait_alone(main)
+
+
+VICTORY_CLIENT = (353, 108)
+
+
+def victory_on_change_of_player(session, game, main):
+    """A new player: the result of the run so far enters the empty winners table, greeted by
+    the victory dialog, shown in the winners table, and then the new player's name is asked.
+    Gives the victory dialog's outer rectangle at its first showing."""
+    # A result worth a place: one stock card turned (-5), then three table cards played as the
+    # test switch allows (1 + 2 + 3), each while the switch's keys are held anew; the keys are
+    # taken in the order they come.
+    session.key("d", "Home")
+    for _ in range(3):
+        session.run(["xdotool", "keydown", "ctrl+alt+shift+s", "key", "Return",
+                     "keyup", "ctrl+alt+shift+s"])
+    # The Game menu's last three items: reset the score, winners, new player.
+    session.key("alt+g", "Up", "Up", "Up", "Return")
+    question = game.wait_window("Game is not completed")
+    session.run(["xdotool", "windowactivate", "--sync", str(question)], check=False)
+    session.key("Return")
+    # Its title is typed out letter by letter, so the greeting is known by its size.
+    victory = wait_for("the victory dialog", lambda: next(
+        (w for w in game.windows() if w != main and session.client_rect(w)[2:] == VICTORY_CLIENT),
+        None))
+    shown = check_framed(session, main, victory, "victory", centerwindow)
+    session.run(["xdotool", "windowactivate", "--sync", str(victory)], check=False)
+    session.key("space")
+    winners = game.wait_window("Winners")
+    session.run(["xdotool", "windowactivate", "--sync", str(winners)], check=False)
+    session.key("Escape")
+    game.answer_name(main)
+    return shown
+
+
+def victory_by_the_bottom_edge(session):
+    """The game stands so low that the greeting centred over it would cross the screen's bottom
+    edge: it stays 10 pixels inside it from its first showing on."""
+    home = session.config_home("victory-low")
+    write_store(home, {"Format": {"FrstHlp": 2, "Language": 2},
+                       "Form": {"Left": 150, "Top": 560, "Width": 730, "Height": 300}})
+    game = session.start(home)
+    main_window = game.wait_window("Brenmoor")
+    game.wait_alone(main_window)
+    session.key("F2")
+    game.answer_name(main_window)
+    shown = victory_on_change_of_player(session, game, main_window)
+    check(shown[1] + shown[3] == SCREEN[1] - MARGIN,
+          f"the victory dialog at {shown} does not stand {MARGIN} pixels above the screen's "
+          "bottom edge")
+    session.key("alt+F4")
+    game.wait_exit()
 
 
 def hidden(session, window):
@@ -100,6 +173,9 @@ def help_beside_options(session, game, main):
     x, y, w, h = session.outer_rect(helper)
     check(x >= 0 and y >= 0 and x + w <= SCREEN[0] and y + h <= SCREEN[1],
           f"the help window at {(x, y, w, h)} is not wholly on the screen")
+    expected = help_place(session.outer_rect(main), (w, h))
+    check(abs(x - expected[0]) <= 1 and abs(y - expected[1]) <= 1,
+          f"the help window opened at {(x, y)}, not at {expected} by the game")
     cx, cy, cw, ch = session.client_rect(helper)
 
     session.click(cx + cw // 2, cy + ch // 2)
@@ -140,12 +216,15 @@ def main():
         ]
         for title, rule, open_keys, close_keys in table:
             check_dialog(session, game, main_window, title, rule, open_keys, close_keys)
+        victory_on_change_of_player(session, game, main_window)
         minimised_with_the_game(session, game, main_window)
         help_beside_options(session, game, main_window)
         session.key("alt+F4")
         game.wait_exit()
+        victory_by_the_bottom_edge(session)
     print("PASS: the dialogs belong to the game, close but never maximise, first show in place "
-          "and minimise with it; help stays usable beside the options")
+          "(the victory greeting by the screen's bottom edge too) and minimise with it; help "
+          "stays usable beside the options")
 
 
 main()
