@@ -257,7 +257,7 @@ void TestKeyboard::everyReleaseOfAFocusKeyClearsTheTestSwitch() {
 
 void TestKeyboard::theTableReadsOutItsCardsInTheLanguageInForce_data() {
     QTest::addColumn<int>("language");
-    QTest::addColumn<QString>("control"); // a card number, "score" or "time"
+    QTest::addColumn<QString>("control"); // a card number, "score", "time" or "notes"
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
     QTest::addColumn<int>("role");
@@ -271,6 +271,7 @@ void TestKeyboard::theTableReadsOutItsCardsInTheLanguageInForce_data() {
                               << graphic;
     QTest::newRow("en score") << 2 << u"score"_s << u"Score: $ -5"_s << QString() << text;
     QTest::newRow("en time") << 2 << u"time"_s << u"Time = 0"_s << QString() << text;
+    QTest::newRow("en notes") << 2 << u"notes"_s << u"Deal %1"_s << QString() << text;
     QTest::newRow("ru free card") << 1 << u"19"_s << u"Дама пик"_s << u"свободна"_s << button;
     QTest::newRow("ru covered card")
         << 1 << u"10"_s << u"Карта рубашкой вверх"_s << u"рубашкой вверх, закрыта"_s << graphic;
@@ -290,11 +291,14 @@ void TestKeyboard::theTableReadsOutItsCardsInTheLanguageInForce() {
     table.clickStock();
     table.settings.Language = std::uint8_t(language);
     auto *status = child<platform::TStatusBar>(table.form, "StatusGameBar");
-    QObject *object = control == u"score"  ? status->panel(2)
-                      : control == u"time" ? status->panel(0)
-                                           : cardControl(table.form, control.toInt());
+    QObject *object = control == u"score"   ? status->panel(2)
+                      : control == u"time"  ? status->panel(0)
+                      : control == u"notes" ? status->panel(1)
+                                            : cardControl(table.form, control.toInt());
     QAccessibleInterface *read = accessibleOf(object);
     QVERIFY(read);
+    if (control == u"notes")
+        name = name.arg(table.game.dealnumber);
     QCOMPARE(read->text(QAccessible::Name), name);
     QCOMPARE(read->text(QAccessible::Description), description);
     QCOMPARE(int(read->role()), role);

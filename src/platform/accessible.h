@@ -11,9 +11,9 @@ namespace platform {
 // (a picture that shows a card, a status panel that shows the score). It is asked afresh on
 // every query, so it always tells the present state.
 struct AccessibleText {
-    QString name;
-    QString description;
-    QString value;
+    QString name{};
+    QString description{};
+    QString value{};
     QAccessible::Role role = QAccessible::Graphic;
     // Lies under another control and so is not there for the player.
     bool hidden = false;

@@ -7,13 +7,6 @@
 
 using platform::AccessibleText;
 
-namespace {
-
-constexpr int clockPanel = 0;
-constexpr int scorePanel = 2;
-
-} // namespace
-
 AccessibleText TForm1::cardText(int n) const {
     AccessibleText text;
     text.focused = hasMark(cards[n]);
@@ -51,6 +44,10 @@ void TForm1::describeTable() {
         const QString shown = StatusGameBar->panelText(scorePanel);
         return AccessibleText{.name = cardnames::scoreName(game, shown),
                               .value = shown,
+                              .role = QAccessible::StaticText};
+    });
+    platform::describeAccessibly(StatusGameBar->panel(notePanel), [this] {
+        return AccessibleText{.name = StatusGameBar->panelText(notePanel),
                               .role = QAccessible::StaticText};
     });
     platform::describeAccessibly(StatusGameBar->panel(clockPanel), [this] {

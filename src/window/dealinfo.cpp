@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int middlePanel = 1;
-
 QString resultText(const TDealOutcome &outcome, const std::optional<solver::BestLine> &best,
                    const std::function<QString(int)> &text) {
     const QString own = QString::number(outcome.points);
@@ -103,7 +101,7 @@ void TForm1::showDealInfo() {
             notes << note;
     if (notes.isEmpty() && game.gameon)
         notes << packString(packtext::dealNumber).arg(game.dealnumber);
-    StatusGameBar->setPanelText(middlePanel, notes.join(u"; "));
+    StatusGameBar->setPanelText(notePanel, notes.join(u"; "));
 }
 
 void TForm1::menureplayClick() {

@@ -185,6 +185,11 @@ class TForm1 : public QMainWindow, private TGameView, private TGameQuestions {
     void closeEvent(QCloseEvent *event) override;
 
   private:
+    // The status bar's panels: the clock, the notes on deals and help taken, the score.
+    static constexpr int clockPanel = 0;
+    static constexpr int notePanel = 1;
+    static constexpr int scorePanel = 2;
+
     void createMenus();
     void createPopup();
     void createTable();

@@ -9,13 +9,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-constexpr int clockPanel = 0;
-constexpr int scorePanel = 2;
-
-} // namespace
-
 void TForm1::cardsCreated() {
     createcard();
 }
