@@ -29,8 +29,7 @@ QLabel *label(QWidget *parent, const QString &name, const QRect &bounds, const Q
 }
 
 QFont pixelFont(const QString &family, int pixelSize) {
-    QFont font(family);
-    font.setStyleHint(QFont::SansSerif);
+    QFont font = platform::designFont(family);
     font.setPixelSize(pixelSize);
     return font;
 }
@@ -79,8 +78,7 @@ Taboutform::Taboutform(QWidget *parent)
     Image1->setPictureFile(u":/pictures/about/Image1.png"_s);
     connect(Image1, &platform::TImage::doubleClicked, this, [this] { Image1DblClick(); });
 
-    QFont sansSerif(platform::msSansSerif);
-    sansSerif.setStyleHint(QFont::SansSerif);
+    QFont sansSerif = platform::designFont(platform::msSansSerif);
     sansSerif.setPointSize(8);
     const auto centred = Qt::AlignHCenter | Qt::AlignTop;
     Labelfor = label(Panelabout, u"Labelfor"_s, {84, 38, 177, 23}, u"Для Windows 95"_s, sansSerif,
