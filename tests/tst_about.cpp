@@ -35,6 +35,7 @@ struct AboutControls {
           Timerflyform(child<QTimer>(u"Timerflyform"_s)) {}
 
     template <typename T> T *child(const QString &name) {
+        form.ensureBuilt();
         T *control = form.findChild<T *>(name);
         Q_ASSERT(control);
         return control;

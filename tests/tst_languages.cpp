@@ -93,6 +93,8 @@ class LanguagesTest : public QObject {
   private slots:
     void everyWindowShowsTheTextsOfThePackInForce_data();
     void everyWindowShowsTheTextsOfThePackInForce();
+    void aControlFirstReachedAfterAChangeOfLanguageShowsTheNewTexts_data();
+    void aControlFirstReachedAfterAChangeOfLanguageShowsTheNewTexts();
     void aLanguageWithoutAPackEmptiesTheTextsAndSaysSoOnce();
     void theLanguageDialogGrowsWithThePacksPresent_data();
     void theLanguageDialogGrowsWithThePacksPresent();
@@ -262,6 +264,22 @@ void LanguagesTest::everyWindowShowsTheTextsOfThePackInForce() {
     program->Form1.loadmyres();
     QCOMPARE(targetText(*program, target), english);
     QVERIFY(seams.messages.isEmpty());
+}
+
+void LanguagesTest::aControlFirstReachedAfterAChangeOfLanguageShowsTheNewTexts_data() {
+    everyWindowShowsTheTextsOfThePackInForce_data();
+}
+
+// Dialogs make most controls when first shown: the texts of every pack put on before then,
+// the last one's win.
+void LanguagesTest::aControlFirstReachedAfterAChangeOfLanguageShowsTheNewTexts() {
+    QFETCH(QString, target);
+    QFETCH(QString, english);
+    SeamFixture seams;
+    const auto program = startSettledRun(seams, 1);
+    program->Form1.model().settings().Language = 2;
+    program->Form1.loadmyres();
+    QCOMPARE(targetText(*program, target), english);
 }
 
 void LanguagesTest::aLanguageWithoutAPackEmptiesTheTextsAndSaysSoOnce() {

@@ -1,4 +1,5 @@
 #include "app/program.h"
+#include "platform/dialog.h"
 #include "platform/fonts.h"
 #include "support/seams.h"
 #include "support/settings.h"
@@ -83,6 +84,9 @@ class FitChecker {
         if (checked.contains(&window))
             return;
         checked << &window;
+        // Every control counts, also those a dialog makes only when first shown.
+        if (auto *dialog = qobject_cast<platform::TDialogWindow *>(&window))
+            dialog->ensureBuilt();
         window.ensurePolished();
         const QString title = nameOf(window);
         for (QWidget *control : window.findChildren<QWidget *>())

@@ -29,8 +29,7 @@ QLabel *label(QWidget *parent, const QString &name, const QRect &bounds, const Q
 }
 
 QFont pixelFont(const QString &family, int pixelSize) {
-    QFont font(family);
-    font.setStyleHint(QFont::SansSerif);
+    QFont font = platform::designFont(family);
     font.setPixelSize(pixelSize);
     return font;
 }
@@ -79,8 +78,7 @@ Taboutform::Taboutform(QWidget *parent)
     Image1->setPictureFile(u":/pictures/about/Image1.png"_s);
     connect(Image1, &platform::TImage::doubleClicked, this, [this] { Image1DblClick(); });
 
-    QFont sansSerif(platform::msSansSerif);
-    sansSerif.setStyleHint(QFont::SansSerif);
+    QFont sansSerif = platform::designFont(platform::msSansSerif);
     sansSerif.setPointSize(8);
     const auto centred = Qt::AlignHCenter | Qt::AlignTop;
     Labelfor = label(Panelabout, u"Labelfor"_s, {84, 38, 177, 23}, u"Для Windows 95"_s, sansSerif,
@@ -98,6 +96,19 @@ Taboutform::Taboutform(QWidget *parent)
     platform::setTextColor(*BitBtn1, clGray);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
+    Timerstop = platform::namedTimer(this, u"Timerstop"_s, 2000);
+    TimerName = platform::namedTimer(this, u"TimerName"_s, 50);
+    Timerbutton = platform::namedTimer(this, u"Timerbutton"_s, 10);
+    Timerflyform = platform::namedTimer(this, u"Timerflyform"_s, 1);
+    connect(Timerstop, &QTimer::timeout, this, [this] { TimerstopTimer(); });
+    connect(TimerName, &QTimer::timeout, this, [this] { TimerNameTimer(); });
+    connect(Timerbutton, &QTimer::timeout, this, [this] { TimerbuttonTimer(); });
+    connect(Timerflyform, &QTimer::timeout, this, [this] { TimerflyformTimer(); });
+}
+
+// The hidden panel is made when it is first uncovered, so that the splash of every start does
+// without its line edit, the costliest control of the box.
+void Taboutform::createControls() {
     PanelSecret = platform::named(
         new platform::TCaptionPanel(this, {4, 152, 265, 45}, platform::BevelStyle::Lowered),
         u"PanelSecret"_s);
@@ -113,24 +124,22 @@ Taboutform::Taboutform(QWidget *parent)
     Edit1->setFont(pixelFont(platform::msSansSerif, 13));
     platform::setBackColor(*Edit1, platform::clSilver);
     platform::setTextColor(*Edit1, Qt::black);
-
-    Timerstop = platform::namedTimer(this, u"Timerstop"_s, 2000);
-    TimerName = platform::namedTimer(this, u"TimerName"_s, 50);
-    Timerbutton = platform::namedTimer(this, u"Timerbutton"_s, 10);
-    Timerflyform = platform::namedTimer(this, u"Timerflyform"_s, 1);
-    connect(Timerstop, &QTimer::timeout, this, [this] { TimerstopTimer(); });
-    connect(TimerName, &QTimer::timeout, this, [this] { TimerNameTimer(); });
-    connect(Timerbutton, &QTimer::timeout, this, [this] { TimerbuttonTimer(); });
-    connect(Timerflyform, &QTimer::timeout, this, [this] { TimerflyformTimer(); });
+    PanelSecret->show();
+    controlTexts.controlsMade();
 }
 
 platform::TextTable Taboutform::textTable() {
     using platform::textStep;
-    return {textStep(19, packtext::aboutCaption, static_cast<QWidget *>(this),
-                     &QWidget::setWindowTitle),
-            textStep(20, packtext::aboutPlatform, Labelfor, &QLabel::setText),
-            textStep(21, packtext::aboutVersion, Labelver, &QLabel::setText),
-            {22, packtext::aboutNewVersions, [this](const QString &text) {
+    platform::TextTable steps = controlTexts.textTable();
+    steps.insert(steps.end(), {textStep(19, packtext::aboutCaption, static_cast<QWidget *>(this),
+                                        &QWidget::setWindowTitle),
+                               textStep(20, packtext::aboutPlatform, Labelfor, &QLabel::setText),
+                               textStep(21, packtext::aboutVersion, Labelver, &QLabel::setText)});
+    return steps;
+}
+
+platform::TextTable Taboutform::controlTextTable() {
+    return {{22, packtext::aboutNewVersions, [this](const QString &text) {
                  // The label grows with its text (the English line is the longer one) and
                  // never shrinks below its designed width.
                  Labelnewv->setText(text);
@@ -233,8 +242,10 @@ void Taboutform::TimerbuttonTimer() {
 }
 
 void Taboutform::Image1DblClick() {
-    if (hasDialogBorder())
-        Timerflyform->start();
+    if (!hasDialogBorder())
+        return;
+    ensureBuilt();
+    Timerflyform->start();
 }
 
 void Taboutform::TimerflyformTimer() {

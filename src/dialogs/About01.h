@@ -41,9 +41,11 @@ class Taboutform : public platform::TDialogWindow {
     void Image1DblClick();
 
   protected:
+    void createControls() override;
     void hideEvent(QHideEvent *event) override;
 
   private:
+    platform::TextTable controlTextTable();
     void setDialogBorder(bool on);
     bool hasDialogBorder() const;
 
@@ -58,13 +60,15 @@ class Taboutform : public platform::TDialogWindow {
     platform::TImage *ImNamR;
     platform::TImage *ImNamE;
     QPushButton *BitBtn1;
-    platform::TCaptionPanel *PanelSecret; // below the visible area until uncovered
-    QLabel *Labelnewv;
-    QLineEdit *Edit1;
+    // Below the visible area until uncovered, and made then.
+    platform::TCaptionPanel *PanelSecret = nullptr;
+    QLabel *Labelnewv = nullptr;
+    QLineEdit *Edit1 = nullptr;
     QTimer *Timerstop;
     QTimer *TimerName;
     QTimer *Timerbutton;
     QTimer *Timerflyform;
     // Changing the border hides the window for a moment; that is no closing.
     bool changingBorder = false;
+    platform::TKeptTexts controlTexts{[this] { return controlTextTable(); }};
 };

@@ -47,13 +47,16 @@ void bluntcorners(platform::TImage &thumbnail, const QColor &background) {
 
 } // namespace
 
-// The chooser sizes and places its frame and buttons by the size of the backs when it is shown;
-// until then they wait at the places they take for the first back highlighted.
 TFormsmena::TFormsmena(const TBankForm &bank, QWidget *parent)
     : platform::TDialogWindow(u"Выбор рубашки"_s, 195, 84, platform::BorderStyle::Dialog, parent),
       bank(bank) {
     setObjectName(u"Formsmena"_s);
     HelpContext = 301;
+}
+
+// The frame and the buttons are made for the first showing, which sizes and places them by the
+// size of the backs; until then they wait at the places they take for the first back highlighted.
+void TFormsmena::createControls() {
     Bevel1 = platform::named(new platform::TBevel(this, {1, 1, 77, 102}), u"Bevel1"_s);
     BitBtn1 = placed(new QPushButton(u"OK"_s, this), u"BitBtn1"_s, {10, 210, 213, 26});
     BitBtn1->setDefault(true);
@@ -67,16 +70,22 @@ TFormsmena::TFormsmena(const TBankForm &bank, QWidget *parent)
     platform::setButtonPicture(*BitBtn2, QStyle::SP_DialogCancelButton);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    controlTexts.controlsMade();
 }
 
 platform::TextTable TFormsmena::textTable() {
+    platform::TextTable steps = controlTexts.textTable();
+    steps.push_back(platform::textStep(41, packtext::deckCaption, static_cast<QWidget *>(this),
+                                       &QWidget::setWindowTitle));
+    return steps;
+}
+
+platform::TextTable TFormsmena::controlTextTable() {
     using platform::textStep;
-    return {
-        textStep(41, packtext::deckCaption, static_cast<QWidget *>(this), &QWidget::setWindowTitle),
-        textStep(42, packtext::deckOk, static_cast<QAbstractButton *>(BitBtn1),
-                 &QAbstractButton::setText),
-        textStep(43, packtext::deckCancel, static_cast<QAbstractButton *>(BitBtn2),
-                 &QAbstractButton::setText)};
+    return {textStep(42, packtext::deckOk, static_cast<QAbstractButton *>(BitBtn1),
+                     &QAbstractButton::setText),
+            textStep(43, packtext::deckCancel, static_cast<QAbstractButton *>(BitBtn2),
+                     &QAbstractButton::setText)};
 }
 
 void TFormsmena::firstrub(const QRect &owner, int current) {
@@ -126,6 +135,7 @@ void TFormsmena::createthumbnails(QSize back) {
 
 // Laid out and placed before it shows, so that the window manager frames it where it belongs.
 void TFormsmena::arrange() {
+    ensureBuilt();
     const QImage *first = bank.back(1);
     const QSize back =
         first ? first->deviceIndependentSize().toSize() : QSize(cardWidth, cardHeight);

@@ -33,6 +33,7 @@ class TFormsmena : public platform::TDialogWindow {
     void BitBtn2Click();
 
   protected:
+    void createControls() override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -41,18 +42,20 @@ class TFormsmena : public platform::TDialogWindow {
     void FormShow();
     // The arrow keys move the highlight; true when the key was one of them.
     bool FormKeyDown(int key);
+    platform::TextTable controlTextTable();
     void createthumbnails(QSize back);
     void arrange();
 
     const TBankForm &bank;
-    platform::TBevel *Bevel1; // the highlight frame around the chosen back
-    QPushButton *BitBtn1;
-    QPushButton *BitBtn2;
+    platform::TBevel *Bevel1 = nullptr; // the highlight frame around the chosen back
+    QPushButton *BitBtn1 = nullptr;
+    QPushButton *BitBtn2 = nullptr;
     std::array<platform::TImage *, backCount + 1> rubimage{}; // 1..12, made at the first showing
 
     int selrub = 1;
     int startrub = 1;
     QRect ownerrect;
+    platform::TKeptTexts controlTexts{[this] { return controlTextTable(); }};
 };
 
 // The back an arrow key moves the highlight to: Up and Down switch rows in the same column,

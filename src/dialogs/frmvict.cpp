@@ -20,8 +20,7 @@ platform::TShadowLabel *lettering(QWidget *parent, const QString &name, const QR
                                   const QString &text, int pixelSize, Qt::Alignment alignment) {
     auto *label = platform::placed(new platform::TShadowLabel(text, parent), name, bounds);
     label->setAlignment(alignment);
-    QFont font(platform::timesNewRoman);
-    font.setStyleHint(QFont::Serif);
+    QFont font = platform::designFont(platform::timesNewRoman);
     font.setBold(true);
     font.setPixelSize(pixelSize);
     label->setFont(font);

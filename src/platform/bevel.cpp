@@ -78,8 +78,7 @@ void TCaptionPanel::mouseReleaseEvent(QMouseEvent *event) {
 }
 
 void setDesignFont(QWidget &control, const QString &family, int pointSize) {
-    QFont font(family);
-    font.setStyleHint(family == timesNewRoman ? QFont::Serif : QFont::SansSerif);
+    QFont font = designFont(family);
     font.setPointSize(pointSize);
     control.setFont(font);
 }

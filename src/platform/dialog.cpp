@@ -94,6 +94,12 @@ void TDialogWindow::showFocusedHelp() const {
     showHelp(helpContextOf(focusWidget()));
 }
 
+void TDialogWindow::ensureBuilt() {
+    if (std::exchange(built, true))
+        return;
+    createControls();
+}
+
 void TDialogWindow::keyPressEvent(QKeyEvent *event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
         showFocusedHelp();

@@ -46,7 +46,15 @@ class TDialogWindow : public QDialog {
     // Opens the topic of the focused control.
     void showFocusedHelp() const;
 
+    // Makes the controls that the dialog leaves until they are first needed, so that a start
+    // does not pay for dialogs the player may never open. Its showing routine calls this, and
+    // so may anything that reaches the controls before; only the first call makes them.
+    void ensureBuilt();
+
   protected:
+    // Makes the controls ensureBuilt() asks for; a dialog that makes all of them at once
+    // leaves it empty.
+    virtual void createControls() {}
     // F1 opens the topic of the focused control.
     void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
@@ -57,6 +65,7 @@ class TDialogWindow : public QDialog {
     QSize placedSize;
     QHash<const QWidget *, int> controlContexts;
     const TApplication *helpProvider = nullptr;
+    bool built = false;
 };
 
 } // namespace platform

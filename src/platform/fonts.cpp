@@ -1,7 +1,5 @@
 #include "platform/fonts.h"
 
-#include <QFont>
-
 namespace platform {
 
 namespace {
@@ -20,6 +18,13 @@ void substituteDesignFonts() {
                                                  {timesNewRoman, liberationSerif}};
     for (const auto &[designed, twin] : twins)
         QFont::insertSubstitution(designed, twin);
+}
+
+QFont designFont(const QString &family) {
+    QFont font;
+    font.setFamilies({QFont::substitute(family), family});
+    font.setStyleHint(family == timesNewRoman ? QFont::Serif : QFont::SansSerif);
+    return font;
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 namespace platform {
@@ -14,5 +15,10 @@ inline const QString timesNewRoman = QStringLiteral("Times New Roman");
 // Liberation fonts), so that every text keeps the room it was designed for. Called once at
 // start-up, before the first window is made.
 void substituteDesignFonts();
+
+// A font of a designed family that names its twin first and the family itself after it, for a
+// system without the twin. The designed families then share one font lookup, the slowest step
+// of a window's first paint, instead of costing one each.
+QFont designFont(const QString &family);
 
 } // namespace platform

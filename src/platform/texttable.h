@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace platform {
@@ -24,5 +25,25 @@ TextStep textStep(int step, int id, Target *target, void (Target::*setter)(const
 
 // Runs the steps of all tables in step order; `text` looks a pack text up by its number.
 void applyTexts(TextTable steps, const std::function<QString(int)> &text);
+
+// The texts of controls that a window makes only when they are first needed. Until the controls
+// exist, the texts a language pack gives them are kept; the controls take them when they are
+// made, and from then on at once.
+class TKeptTexts {
+  public:
+    // `rows` gives the steps of those controls. Before the controls exist it is asked only for
+    // the steps' numbers and ids: its targets are not there yet.
+    explicit TKeptTexts(std::function<TextTable()> rows) : rows(std::move(rows)) {}
+
+    // The steps for the language loader.
+    TextTable textTable();
+    // The controls exist now: each takes the text last kept for it, in step order.
+    void controlsMade();
+
+  private:
+    std::function<TextTable()> rows;
+    std::map<int, QString> kept; // by step
+    bool made = false;
+};
 
 } // namespace platform

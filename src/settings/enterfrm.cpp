@@ -29,6 +29,9 @@ TFormEnter::TFormEnter(QWidget *parent)
     HelpContext = 401;
     setObjectName(u"FormEnter"_s);
     platform::setDesignFont(*this, platform::msSansSerif, 8);
+}
+
+void TFormEnter::createControls() {
     Bevel1 = platform::named(new platform::TBevel(this, {0, 4, 233, 53}), u"Bevel1"_s);
     Panelcapt = platform::named(
         new platform::TCaptionPanel(this, {4, 8, 225, 21}, platform::BevelStyle::Raised),
@@ -46,18 +49,25 @@ TFormEnter::TFormEnter(QWidget *parent)
     BitBtn1 = platform::placed(new QPushButton(u"OK"_s, this), u"BitBtn1"_s, {4, 60, 225, 21});
     platform::setTextColor(*BitBtn1, platform::clMaroon);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    controlTexts.controlsMade();
 }
 
 platform::TextTable TFormEnter::textTable() {
+    platform::TextTable steps = controlTexts.textTable();
+    steps.push_back(platform::textStep(23, packtext::newPlayer, static_cast<QWidget *>(this),
+                                       &QWidget::setWindowTitle));
+    return steps;
+}
+
+platform::TextTable TFormEnter::controlTextTable() {
     using platform::textStep;
-    return {
-        textStep(23, packtext::newPlayer, static_cast<QWidget *>(this), &QWidget::setWindowTitle),
-        textStep(24, packtext::enterName, Panelcapt, &platform::TCaptionPanel::setCaption),
-        // The name offered is the default of the language in force, whatever was typed.
-        textStep(25, packtext::defaultName, Edit1, &QLineEdit::setText)};
+    return {textStep(24, packtext::enterName, Panelcapt, &platform::TCaptionPanel::setCaption),
+            // The name offered is the default of the language in force, whatever was typed.
+            textStep(25, packtext::defaultName, Edit1, &QLineEdit::setText)};
 }
 
 void TFormEnter::frmshow(const QRect &owner) {
+    ensureBuilt();
     placeOver(owner);
     platform::showModal(*this);
 }

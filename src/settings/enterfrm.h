@@ -29,13 +29,17 @@ class TFormEnter : public platform::TDialogWindow {
     void BitBtn1Click();
 
   protected:
+    void createControls() override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
-    platform::TBevel *Bevel1;
-    platform::TCaptionPanel *Panelcapt;
-    QLineEdit *Edit1;
-    QPushButton *BitBtn1;
+    platform::TextTable controlTextTable();
+
+    platform::TBevel *Bevel1 = nullptr;
+    platform::TCaptionPanel *Panelcapt = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    QPushButton *BitBtn1 = nullptr;
+    platform::TKeptTexts controlTexts{[this] { return controlTextTable(); }};
 };

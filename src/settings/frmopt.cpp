@@ -39,6 +39,9 @@ TFormOptions::TFormOptions(QWidget *parent)
     HelpContext = 101;
     setObjectName(u"FormOptions"_s);
     platform::setDesignFont(*this, platform::msSansSerif, 8);
+}
+
+void TFormOptions::createControls() {
     Bevel1 = named(new platform::TBevel(this, {4, 4, 293, 177}), u"Bevel1"_s);
     Noteopt = placed(new QStackedWidget(this), u"Noteopt"_s, {8, 8, 285, 153});
     createGamePage();
@@ -57,6 +60,7 @@ TFormOptions::TFormOptions(QWidget *parent)
     setHelpContext(gamepage, gamepageHelpContext);
     setHelpContext(optpage, optpageHelpContext);
     setHelpContext(BitBtn2, BitBtn2HelpContext);
+    controlTexts.controlsMade();
 }
 
 void TFormOptions::createGamePage() {
@@ -98,14 +102,22 @@ void TFormOptions::createOptPage() {
     connect(BtnDop, &QPushButton::clicked, this, [this] { BtnDopClick(); });
 }
 
+// The caption and the help context are the window's own; the controls may not exist yet.
 platform::TextTable TFormOptions::textTable() {
+    platform::TextTable steps = controlTexts.textTable();
+    steps.push_back(platform::textStep(26, packtext::optionsCaption, static_cast<QWidget *>(this),
+                                       &QWidget::setWindowTitle));
+    steps.push_back({35, packtext::optionsHelpContext,
+                     [this](const QString &text) { setHelpContextText(text); }});
+    return steps;
+}
+
+platform::TextTable TFormOptions::controlTextTable() {
     using platform::textStep;
     auto button = [](int step, int id, QAbstractButton *control) {
         return textStep(step, id, control, &QAbstractButton::setText);
     };
-    return {textStep(26, packtext::optionsCaption, static_cast<QWidget *>(this),
-                     &QWidget::setWindowTitle),
-            {27, 0,
+    return {{27, 0,
              [this](const QString &) {
                  while (TabSet1->count() > 0)
                      TabSet1->removeTab(0);
@@ -117,8 +129,6 @@ platform::TextTable TFormOptions::textTable() {
             button(32, packtext::optionsOk, BitBtn1),
             button(33, packtext::optionsCancel, BitBtn3),
             button(34, packtext::optionsHelp, BitBtn2),
-            {35, packtext::optionsHelpContext,
-             [this](const QString &text) { setHelpContextText(text); }},
             button(36, packtext::removeRecords, BtnUninst),
             button(37, packtext::cursorBox, CheckCur),
             button(38, packtext::popupBox, CheckShowMenu),
@@ -136,6 +146,7 @@ void TFormOptions::setHelpContextText(const QString &text) {
 }
 
 void TFormOptions::setopt(const QRect &owner, bool cursor, bool newcards, bool popup, bool dialog) {
+    ensureBuilt();
     CheckCur->setChecked(cursor);
     Checkscore->setChecked(newcards);
     CheckShowMenu->setChecked(popup);

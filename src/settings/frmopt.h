@@ -45,10 +45,12 @@ class TFormOptions : public platform::TDialogWindow {
     static constexpr int BitBtn2HelpContext = 204;
 
   protected:
+    void createControls() override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
   private:
+    platform::TextTable controlTextTable();
     void createGamePage();
     void createOptPage();
     // A pack whose help context is no number keeps the context in force and says so.
@@ -57,26 +59,27 @@ class TFormOptions : public platform::TDialogWindow {
     bool optaccepted = false;
     bool optuninstall = false;
     bool optnewlang = false;
+    platform::TKeptTexts controlTexts{[this] { return controlTextTable(); }};
 
-    platform::TBevel *Bevel1;
-    QStackedWidget *Noteopt;
-    QWidget *gamepage;
-    QWidget *optpage;
-    QTabBar *TabSet1;
+    platform::TBevel *Bevel1 = nullptr;
+    QStackedWidget *Noteopt = nullptr;
+    QWidget *gamepage = nullptr;
+    QWidget *optpage = nullptr;
+    QTabBar *TabSet1 = nullptr;
 
-    platform::TBevel *Bevel2;
-    QCheckBox *CheckCur;
-    QCheckBox *CheckShowMenu;
-    QCheckBox *CheckShowDialog;
-    QCheckBox *Checkscore;
-    platform::TBevel *Bevel4;
-    QPushButton *BitBtn1;
-    QPushButton *BitBtn3;
-    QPushButton *BitBtn2;
+    platform::TBevel *Bevel2 = nullptr;
+    QCheckBox *CheckCur = nullptr;
+    QCheckBox *CheckShowMenu = nullptr;
+    QCheckBox *CheckShowDialog = nullptr;
+    QCheckBox *Checkscore = nullptr;
+    platform::TBevel *Bevel4 = nullptr;
+    QPushButton *BitBtn1 = nullptr;
+    QPushButton *BitBtn3 = nullptr;
+    QPushButton *BitBtn2 = nullptr;
 
-    platform::TBevel *Bevel5;
-    QPushButton *BitBtn4;
-    QPushButton *BtnDop;
+    platform::TBevel *Bevel5 = nullptr;
+    QPushButton *BitBtn4 = nullptr;
+    QPushButton *BtnDop = nullptr;
 
-    QPushButton *BtnUninst;
+    QPushButton *BtnUninst = nullptr;
 };

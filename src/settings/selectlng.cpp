@@ -103,6 +103,11 @@ TFormSelLang::TFormSelLang(QWidget *parent)
     setObjectName(u"FormSelLang"_s);
     HelpContext = 101;
     platform::setDesignFont(*this, platform::msSansSerif, 8);
+    FormCreate();
+}
+
+// Made for the first showing, which only the first runs have.
+void TFormSelLang::createControls() {
     Bevel1 = platform::named(new platform::TBevel(this, rect()), u"Bevel1"_s);
     Memo1 = platform::placed(new QPlainTextEdit(this), u"Memo1"_s, {4, 4, 277, 53});
     Memo1->setReadOnly(true);
@@ -120,7 +125,6 @@ TFormSelLang::TFormSelLang(QWidget *parent)
     BtnOK = platform::placed(new QPushButton(u"OK"_s, this), u"BtnOK"_s, {4, 104, 277, 21});
     BtnOK->setDefault(true);
     connect(BtnOK, &QPushButton::clicked, this, [this] { BtnOKClick(); });
-    FormCreate();
 }
 
 void TFormSelLang::FormCreate() {
@@ -135,6 +139,7 @@ void TFormSelLang::BtnOKClick() {
 }
 
 void TFormSelLang::pokaz(int p, int &chosen) {
+    ensureBuilt();
     fillPrompt();
     const int packs = fillPacks();
     layOut();

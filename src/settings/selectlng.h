@@ -48,11 +48,14 @@ class TFormSelLang : public platform::TDialogWindow {
     void BtnOKClick();
     void FormCreate();
 
+  protected:
+    void createControls() override;
+
   private:
-    platform::TBevel *Bevel1;
-    QPlainTextEdit *Memo1;
-    TRadioGroup *RadioGroup1;
-    QPushButton *BtnOK;
+    platform::TBevel *Bevel1 = nullptr;
+    QPlainTextEdit *Memo1 = nullptr;
+    TRadioGroup *RadioGroup1 = nullptr;
+    QPushButton *BtnOK = nullptr;
 
     void fillPrompt();
     int fillPacks();

@@ -11,7 +11,12 @@ TBankForm::TBankForm(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("BankForm"));
     // The main window sets the ratio of the screen it shows on; until then the primary one's.
     Density = platform::pictureDensity(screen() ? screen()->devicePixelRatio() : 1.0);
-    load(QStringLiteral(":/pictures"));
+    // The program's own pictures are compiled in: each is read, or found unreadable, when it is
+    // first asked for, and a start does not even look at the headers of those it never shows.
+    const QDir dir(QStringLiteral(":/pictures"));
+    const QStringList names = pictureNames();
+    for (const QString &name : names)
+        pictures.insert(name, {dir.filePath(name + QStringLiteral(".png")), {}, false});
 }
 
 bool TBankForm::load(const QString &folder) {

@@ -1,5 +1,6 @@
 #include "support/controls.h"
 
+#include "platform/dialog.h"
 #include "platform/shadowlabel.h"
 
 #include <QAbstractButton>
@@ -25,6 +26,9 @@ QObject *controlAt(const QString &path) {
     QWidget *window = windowNamed(path.left(dot));
     if (dot < 0 || !window)
         return window;
+    // A dialog makes some controls only when first needed; the test reaches them as shown.
+    if (auto *dialog = qobject_cast<platform::TDialogWindow *>(window))
+        dialog->ensureBuilt();
     return window->findChild<QObject *>(path.mid(dot + 1));
 }
 
