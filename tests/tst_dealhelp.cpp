@@ -106,6 +106,8 @@ void DealHelpTest::anAssistedRunDoesNotEnterTheWinnersTable() {
     if (!help.isEmpty())
         trigger(table, help.toLatin1().constData());
     QCOMPARE(middlePanel(table).contains(assistedNote), !enters);
+    const QWidget *notes = child<platform::TStatusBar>(table.form, "StatusGameBar")->panel(1);
+    QCOMPARE(notes->toolTip().split(u'\n').contains(assistedNote), !enters);
     table.clickStock();
     QVERIFY(!middlePanel(table).contains(assistedNote));
 

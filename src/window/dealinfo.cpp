@@ -102,6 +102,8 @@ void TForm1::showDealInfo() {
     if (notes.isEmpty() && game.gameon)
         notes << packString(packtext::dealNumber).arg(game.dealnumber);
     StatusGameBar->setPanelText(notePanel, notes.join(u"; "));
+    // Two notes at once do not fit the panel's width: pointing at it shows them whole.
+    StatusGameBar->panel(notePanel)->setToolTip(notes.join(u'\n'));
 }
 
 void TForm1::menureplayClick() {
