@@ -380,7 +380,7 @@ void TestSolver::aSpentBudgetStillGivesALineToTheDealsEnd() {
 }
 
 void TestSolver::askingAgainGoesOnWhereTheBudgetStopped() {
-    const Play play = afterDraws(playOf(dealFromTime(dealTime(400))), 12).value();
+    const Play play = afterDraws(playOf(dealFromTime(dealTime(400))), 6).value();
     const BestLine exact = bestLine(positionOf(play));
     QVERIFY(exact.proven);
     QVERIFY(exact.nodes > 2000);

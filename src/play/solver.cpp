@@ -1,5 +1,7 @@
 #include "play/solver.h"
 
+#include "table/gamestate.h"
+
 #include <algorithm>
 #include <bit>
 #include <climits>
@@ -25,12 +27,15 @@ std::uint64_t keyWithoutChain(const Position &position) {
 }
 
 // An open-addressing table of positions, each with a value and a move packed beside its key in
-// one word: a million positions take 16 MB at most.
+// one word: a million positions take 16 MB at most. A value is either exact, or only an upper
+// bound when the search of the position was cut off because it could not beat a line found
+// elsewhere.
 class Memo {
   public:
     struct Found {
         int value;
         Move move;
+        bool exact;
     };
 
     Memo() : words(capacity) {}
@@ -41,15 +46,22 @@ class Memo {
             if (word == 0)
                 return std::nullopt;
             if ((word & keyMask) == key)
-                return Found{int((word >> 44) & 0x3ff) - valueOffset, Move{int(word >> 54)}};
+                return Found{int((word >> 44) & 0x3ff) - valueOffset,
+                             Move{int((word >> 54) & 0x1f)}, bool(word >> 63)};
         }
     }
 
-    void insert(std::uint64_t key, int value, Move move) {
+    // Enters a position or replaces what was known of it.
+    void store(std::uint64_t key, int value, Move move, bool exact) {
         if (2 * (count + 1) > capacity)
             grow();
-        place(key | std::uint64_t(value + valueOffset) << 44 | std::uint64_t(move.slot) << 54);
-        ++count;
+        const std::uint64_t word = key | std::uint64_t(value + valueOffset) << 44 |
+                                   std::uint64_t(move.slot) << 54 | std::uint64_t(exact) << 63;
+        std::size_t i = indexOf(key);
+        while (words[i] != 0 && (words[i] & keyMask) != key)
+            i = (i + 1) & (capacity - 1);
+        count += words[i] == 0 ? 1 : 0;
+        words[i] = word;
     }
 
   private:
@@ -201,19 +213,126 @@ struct Undo {
 
 constexpr int noLine = INT_MIN / 2;
 
-bool sameRanks(const Position &a, const Position &b) {
-    return a.rank == b.rank;
+// The points of `plays` table cards played one after another from the chain `chain` on.
+constexpr int runPoints(int plays, int chain) {
+    return plays <= 0 ? 0 : plays * chain + plays * (plays - 1) / 2;
+}
+
+// The peak bonuses for the peak tops after the `done` first, up to the `last`.
+constexpr int peakBonuses(int done, int last) {
+    int points = 0;
+    for (int top = done + 1; top <= last; ++top)
+        points += peakBonusStep * top;
+    return points;
+}
+
+// How long a run can be at most, from the ranks of the table cards left alone. A run steps from
+// rank to neighbouring rank, so it stays within one arc of the ring of ranks that the cards left
+// cover without a gap. An arc short of the whole ring is a path whose ranks alternate between
+// two classes, so a run on it takes its cards from the two classes in turn: at most one more
+// from one than from the other.
+class RunCaps {
+  public:
+    RunCaps(const Position &position, std::uint32_t left) {
+        std::array<int, 13> count{}; // by rank - 1
+        for (; left; left &= left - 1)
+            ++count[position.rank[std::countr_zero(left) + 1] - 1];
+        int start = 0;
+        while (start < 13 && count[start] != 0)
+            ++start;
+        if (start == 13) {
+            any = current = std::popcount(position.gone ^ allTableSlots);
+            return;
+        }
+        // Each rank's arc, walking the ring once from a gap.
+        std::array<int, 13> arcOf{};
+        std::array<int, 13> capOf{};
+        int arcs = 0;
+        for (int step = 1; step <= 13; ++step) {
+            const int rank = (start + step) % 13;
+            if (count[rank] == 0)
+                continue;
+            int classes[2] = {0, 0};
+            int length = 0;
+            for (int r = rank; count[r] != 0; r = (r + 1) % 13, ++step, ++length)
+                classes[length % 2] += count[r];
+            const int cap =
+                std::min(classes[0] + classes[1], 2 * std::min(classes[0], classes[1]) + 1);
+            for (int i = 0; i < length; ++i)
+                arcOf[(rank + i) % 13] = arcs;
+            capOf[arcs++] = cap;
+            any = std::max(any, cap);
+        }
+        if (position.stockcount == stockSize)
+            return;
+        const int top = position.rank[position.topcard] - 1;
+        for (const int next : {(top + 12) % 13, top, (top + 1) % 13})
+            if (count[next] != 0)
+                current = std::max(current, capOf[arcOf[next]]);
+    }
+
+    int any = 0;     // any run
+    int current = 0; // the run going on now
+};
+
+// The most `plays` table cards earn in runs of at most `cap` each, none from a chain above 1.
+constexpr int cappedRunPoints(int plays, int cap) {
+    if (cap <= 0)
+        return 0;
+    return plays / cap * runPoints(cap, 1) + runPoints(plays % cap, 1);
+}
+
+constexpr int impossible = INT_MIN / 4;
+
+// No line from the position earns more than this. The run going on now earns the chain and one
+// more for each card after the first; every later run starts after a draw at 1. Only the draws
+// before the last stock card can start a run, since that one ends the deal. A line that clears
+// plays every card left, and pays for a draw at least for each run it needs; a line that does
+// not leaves a peak top on the table, gets one bonus less, and pays for every stock card.
+int upperBound(const Position &position) {
+    const std::uint32_t leftSlots = allTableSlots & ~position.gone;
+    const int left = std::popcount(leftSlots);
+    const int tops = position.topsdone();
+    const int chain = position.stockcount == stockSize ? 1 : position.chain;
+    const RunCaps caps(position, leftSlots);
+    const int laterRuns = std::max(0, position.stockcount - 1);
+    int clearing = impossible;
+    int stuck = impossible;
+    for (int now = 0; now <= std::min(caps.current, left); ++now) {
+        const int rest = left - now;
+        const int runsNeeded =
+            caps.any > 0 ? (rest + caps.any - 1) / caps.any : (rest > 0 ? INT_MAX : 0);
+        if (runsNeeded <= laterRuns)
+            clearing = std::max(clearing, runPoints(now, chain) + cappedRunPoints(rest, caps.any) -
+                                              drawCost * runsNeeded);
+        const int later = std::min(left - 1 - now, laterRuns * caps.any);
+        if (later >= 0)
+            stuck = std::max(stuck, runPoints(now, chain) + cappedRunPoints(later, caps.any));
+    }
+    if (clearing != impossible)
+        clearing += peakBonuses(tops, peakCount);
+    if (stuck != impossible)
+        stuck += peakBonuses(tops, peakCount - 1) - drawCost * position.stockcount;
+    return std::max(clearing, stuck);
 }
 
 } // namespace
 
-// Depth-first search over the moves with every finished position remembered. A position's value
-// is the most its moves can earn until the deal ends: each move's points plus the value of the
-// position it leads to, and 0 once the deal is over. Nothing is cut off on a guess, so every
-// remembered value is exact, and stays true for any later question about the same deal.
+// Depth-first search over the moves, branch and bound: a position whose upper bound cannot beat
+// the best line already found through its ancestors is not searched. A position's value is the
+// most its moves can earn until the deal ends: each move's points plus the value of the position
+// it leads to, and 0 once the deal is over.
+//
+// A search of a position is asked whether it beats `alpha`, what its ancestors already have. If
+// it does, the value it returns is exact; if not, the value is only an upper bound, as the moves
+// were searched no further than needed to show that. The memo keeps which of the two it holds,
+// so every entry stays true for any later question about the same deal, and an exact entry
+// names its best move, whose position is exact too. The search starts with alpha just below a
+// greedy line's score, so the first position always comes out exact.
 //
 // When the budget runs out, every position on the path keeps the best of the lines it finished,
-// which a real line earns; the path of those choices is the best line found so far.
+// which a real line earns; the path of those choices is the best line found so far, unless the
+// greedy line earns more.
 struct Solver::Known {
     explicit Known(const Position &deal) : deal(deal), masks(deal) {}
 
@@ -221,12 +340,22 @@ struct Solver::Known {
         position = root;
         meter = Meter(budget);
         stopped = false;
-        foundLine = false;
         unfinished.clear();
+        const Line greedy = greedyLine(root);
+        const int greedyScore = scoreOf(root, greedy);
+        const int found = valueOf(0, greedyScore - 1);
         BestLine result;
-        result.score = valueOf(0);
         result.proven = !stopped;
-        result.line = stopped ? partialLine(root) : lineFrom(root);
+        if (!stopped) {
+            result.score = found;
+            result.line = lineFrom(root);
+        } else if (found > greedyScore) {
+            result.score = found;
+            result.line = partialLine(root);
+        } else {
+            result.score = greedyScore;
+            result.line = greedy;
+        }
         Position end = root;
         for (const Move move : result.line)
             end.apply(move);
@@ -240,37 +369,68 @@ struct Solver::Known {
         bool intoUnfinished = false;
     };
 
-    int valueOf(int depth) {
+    // The first move of the ordering at every step: a line as a quick player might find it.
+    Line greedyLine(Position at) const {
+        Line line;
+        while (!at.over()) {
+            line.push_back(*orderedMoves(at, masks).begin());
+            at.apply(line.back());
+        }
+        return line;
+    }
+
+    static int scoreOf(Position at, const Line &line) {
+        int points = 0;
+        for (const Move move : line)
+            points += at.apply(move);
+        return points;
+    }
+
+    int valueOf(int depth, int alpha) {
         const std::uint64_t key = keyOf(position);
-        if (const auto known = memo.find(key))
+        const auto known = memo.find(key);
+        if (known && (known->exact || known->value <= alpha))
             return known->value;
-        if (meter.spent() && foundLine)
+        const int bound = known ? known->value : upperBound(position);
+        if (bound <= alpha)
+            return bound;
+        if (meter.spent())
             stopped = true;
         if (stopped)
             return noLine;
         int best = noLine;
+        Move bestMove;
+        int achieved = noLine; // the best that a line this search finished earns
         Choice choice;
         for (const Move move : orderedMoves(position, masks)) {
             const Undo undo(position);
             const int points = position.apply(move);
             const bool over = position.over();
-            const int rest = over ? 0 : valueOf(depth + 1);
-            foundLine = foundLine || over;
+            const int restAlpha = std::max(alpha, best) - points;
+            const int rest = over ? 0 : valueOf(depth + 1, restAlpha);
             undo.restore(position);
-            if (rest != noLine && points + rest > best) {
-                best = points + rest;
-                choice = Choice{move, stopped};
-            }
-            if (stopped)
+            if (stopped) {
+                if (rest != noLine && points + rest > achieved)
+                    choice = Choice{move, true};
+                achieved = std::max(achieved, rest == noLine ? noLine : points + rest);
                 break;
+            }
+            if (points + rest > best) {
+                best = points + rest;
+                bestMove = move;
+            }
+            if ((over || rest > restAlpha) && points + rest > achieved) {
+                achieved = points + rest;
+                choice = Choice{move, false};
+            }
         }
         if (stopped) {
             if (unfinished.size() <= std::size_t(depth))
                 unfinished.resize(depth + 1);
             unfinished[depth] = choice;
-            return best;
+            return achieved;
         }
-        memo.insert(key, best, choice.move);
+        memo.store(key, best, bestMove, best > alpha);
         return best;
     }
 
@@ -303,9 +463,16 @@ struct Solver::Known {
     Position position;
     Meter meter{Budget{}};
     bool stopped = false;
-    bool foundLine = false;
     std::vector<Choice> unfinished; // by depth, the choices on the path the budget cut
 };
+
+namespace {
+
+bool sameRanks(const Position &a, const Position &b) {
+    return a.rank == b.rank;
+}
+
+} // namespace
 
 Solver::Solver() = default;
 Solver::~Solver() = default;
@@ -370,7 +537,7 @@ class ClearSearch {
             if (stopped)
                 return false;
         }
-        dead.insert(key, 0, Move::draw());
+        dead.store(key, 0, Move::draw(), true);
         return false;
     }
 
