@@ -21,6 +21,22 @@ std::uint64_t keyOf(const Position &position) {
            std::uint64_t(position.topcard) << 33 | std::uint64_t(position.chain) << 39;
 }
 
+// The key of the position a legal move leads to, as Position::apply would leave it.
+std::uint64_t keyAfter(const Position &position, Move move) {
+    Position next;
+    next.gone = position.gone;
+    next.stockcount = position.stockcount;
+    if (move.isDraw()) {
+        next.topcard = tableCardCount + next.stockcount--;
+        next.chain = 1;
+    } else {
+        next.gone |= slotBit(move.slot);
+        next.topcard = move.slot;
+        next.chain = position.chain + 1;
+    }
+    return keyOf(next);
+}
+
 // Whether the peaks can be cleared does not depend on the chain.
 std::uint64_t keyWithoutChain(const Position &position) {
     return keyOf(position) & ((std::uint64_t{1} << 39) - 1);
@@ -38,7 +54,9 @@ class Memo {
         bool exact;
     };
 
-    Memo() : words(capacity) {}
+    // Room for 2^`sizeBits` / 2 positions before the table grows.
+    explicit Memo(int sizeBits)
+        : capacity(std::size_t{1} << sizeBits), shift(64 - sizeBits), words(capacity) {}
 
     std::optional<Found> find(std::uint64_t key) const {
         for (std::size_t i = indexOf(key);; i = (i + 1) & (capacity - 1)) {
@@ -50,6 +68,10 @@ class Memo {
                              Move{int((word >> 54) & 0x1f)}, bool(word >> 63)};
         }
     }
+
+    // Starts loading the slot where a position's search begins, so that several lookups can
+    // wait for memory at once.
+    void prefetch(std::uint64_t key) const { __builtin_prefetch(&words[indexOf(key)]); }
 
     // Enters a position or replaces what was known of it.
     void store(std::uint64_t key, int value, Move move, bool exact) {
@@ -91,8 +113,8 @@ class Memo {
                 place(word);
     }
 
-    std::size_t capacity = std::size_t{1} << 12;
-    int shift = 64 - 12;
+    std::size_t capacity;
+    int shift;
     std::size_t count = 0;
     std::vector<std::uint64_t> words;
 };
@@ -131,6 +153,7 @@ class SlotMasks {
             for (int rank = 1; rank <= 13; ++rank)
                 if (ranksAdjacent(position.rank[slot], rank))
                     neighbours[rank] |= slotBit(slot);
+            covers[slot] = coverMaskOf(slot);
             for (const auto &covered : coveredBy(slot))
                 if (covered)
                     uncovers[slot] |= slotBit(covered->covered);
@@ -140,7 +163,7 @@ class SlotMasks {
     std::uint32_t freeSlots(std::uint32_t gone) const {
         std::uint32_t free = 0;
         for (int slot = 1; slot <= tableCardCount; ++slot)
-            if ((gone & coverMaskOf(slot)) == coverMaskOf(slot))
+            if ((gone & covers[slot]) == covers[slot])
                 free |= slotBit(slot);
         return free & ~gone;
     }
@@ -151,13 +174,14 @@ class SlotMasks {
         free &= ~slotBit(slot);
         for (std::uint32_t rest = uncovers[slot]; rest; rest &= rest - 1) {
             const int covered = std::countr_zero(rest) + 1;
-            if ((gone & coverMaskOf(covered)) == coverMaskOf(covered))
+            if ((gone & covers[covered]) == covers[covered])
                 free |= slotBit(covered);
         }
         return free;
     }
 
     std::array<std::uint32_t, 14> neighbours{}; // by rank
+    std::array<std::uint32_t, tableCardCount + 1> covers{};
     std::array<std::uint32_t, tableCardCount + 1> uncovers{};
 };
 
@@ -233,20 +257,17 @@ constexpr int peakBonuses(int done, int last) {
 // from one than from the other.
 class RunCaps {
   public:
-    RunCaps(const Position &position, std::uint32_t left) {
-        std::array<int, 13> count{}; // by rank - 1
+    RunCaps(const Position &position, std::uint32_t left) : position(position) {
         for (; left; left &= left - 1)
             ++count[position.rank[std::countr_zero(left) + 1] - 1];
         int start = 0;
         while (start < 13 && count[start] != 0)
             ++start;
         if (start == 13) {
-            any = current = std::popcount(position.gone ^ allTableSlots);
+            wholeRing = std::popcount(position.gone ^ allTableSlots);
             return;
         }
         // Each rank's arc, walking the ring once from a gap.
-        std::array<int, 13> arcOf{};
-        std::array<int, 13> capOf{};
         int arcs = 0;
         for (int step = 1; step <= 13; ++step) {
             const int rank = (start + step) % 13;
@@ -256,23 +277,31 @@ class RunCaps {
             int length = 0;
             for (int r = rank; count[r] != 0; r = (r + 1) % 13, ++step, ++length)
                 classes[length % 2] += count[r];
-            const int cap =
-                std::min(classes[0] + classes[1], 2 * std::min(classes[0], classes[1]) + 1);
             for (int i = 0; i < length; ++i)
                 arcOf[(rank + i) % 13] = arcs;
-            capOf[arcs++] = cap;
-            any = std::max(any, cap);
+            capOf[arcs++] =
+                std::min(classes[0] + classes[1], 2 * std::min(classes[0], classes[1]) + 1);
         }
-        if (position.stockcount == stockSize)
-            return;
-        const int top = position.rank[position.topcard] - 1;
-        for (const int next : {(top + 12) % 13, top, (top + 1) % 13})
-            if (count[next] != 0)
-                current = std::max(current, capOf[arcOf[next]]);
     }
 
-    int any = 0;     // any run
-    int current = 0; // the run going on now
+    // The longest run onto the waste card that control `control` holds.
+    int onto(int control) const {
+        if (wholeRing)
+            return wholeRing;
+        const int rank = position.rank[control] - 1;
+        int cap = 0;
+        for (const int next : {(rank + 12) % 13, rank, (rank + 1) % 13})
+            if (count[next] != 0)
+                cap = std::max(cap, capOf[arcOf[next]]);
+        return cap;
+    }
+
+  private:
+    const Position &position;
+    std::array<int, 13> count{}; // by rank - 1
+    std::array<int, 13> arcOf{};
+    std::array<int, 13> capOf{};
+    int wholeRing = 0; // the cards left, when they leave no rank out
 };
 
 // The most `plays` table cards earn in runs of at most `cap` each, none from a chain above 1.
@@ -285,34 +314,44 @@ constexpr int cappedRunPoints(int plays, int cap) {
 constexpr int impossible = INT_MIN / 4;
 
 // No line from the position earns more than this. The run going on now earns the chain and one
-// more for each card after the first; every later run starts after a draw at 1. Only the draws
-// before the last stock card can start a run, since that one ends the deal. A line that clears
-// plays every card left, and pays for a draw at least for each run it needs; a line that does
-// not leaves a peak top on the table, gets one bonus less, and pays for every stock card.
+// more for each card after the first; every later run starts after a draw at 1, on the stock card
+// it turned. Only the draws before the last stock card can start a run, since that one ends the
+// deal. A line that clears plays every card left, and pays for every draw up to the last run it
+// needs; a line that does not leaves a peak top on the table, gets one bonus less, and pays for
+// every stock card.
 int upperBound(const Position &position) {
     const std::uint32_t leftSlots = allTableSlots & ~position.gone;
     const int left = std::popcount(leftSlots);
-    const int tops = position.topsdone();
     const int chain = position.stockcount == stockSize ? 1 : position.chain;
     const RunCaps caps(position, leftSlots);
-    const int laterRuns = std::max(0, position.stockcount - 1);
+    const int current = position.stockcount == stockSize ? 0 : caps.onto(position.topcard);
+    // reach[d]: the most cards the runs after the first d draws can take.
+    std::array<int, stockSize> reach{};
+    int longest = 0;
+    const int laterRuns = position.stockcount - 1;
+    for (int draw = 1; draw <= laterRuns; ++draw) {
+        const int cap = caps.onto(tableCardCount + position.stockcount - draw + 1);
+        reach[draw] = reach[draw - 1] + cap;
+        longest = std::max(longest, cap);
+    }
     int clearing = impossible;
     int stuck = impossible;
-    for (int now = 0; now <= std::min(caps.current, left); ++now) {
+    int draws = laterRuns;
+    for (int now = 0; now <= std::min(current, left); ++now) {
         const int rest = left - now;
-        const int runsNeeded =
-            caps.any > 0 ? (rest + caps.any - 1) / caps.any : (rest > 0 ? INT_MAX : 0);
-        if (runsNeeded <= laterRuns)
-            clearing = std::max(clearing, runPoints(now, chain) + cappedRunPoints(rest, caps.any) -
-                                              drawCost * runsNeeded);
-        const int later = std::min(left - 1 - now, laterRuns * caps.any);
+        while (draws > 0 && reach[draws - 1] >= rest)
+            --draws;
+        if (reach[draws] >= rest)
+            clearing = std::max(clearing, runPoints(now, chain) + cappedRunPoints(rest, longest) -
+                                              drawCost * draws);
+        const int later = std::min(left - 1 - now, reach[laterRuns]);
         if (later >= 0)
-            stuck = std::max(stuck, runPoints(now, chain) + cappedRunPoints(later, caps.any));
+            stuck = std::max(stuck, runPoints(now, chain) + cappedRunPoints(later, longest));
     }
     if (clearing != impossible)
-        clearing += peakBonuses(tops, peakCount);
+        clearing += peakBonuses(position.topsdone(), peakCount);
     if (stuck != impossible)
-        stuck += peakBonuses(tops, peakCount - 1) - drawCost * position.stockcount;
+        stuck += peakBonuses(position.topsdone(), peakCount - 1) - drawCost * position.stockcount;
     return std::max(clearing, stuck);
 }
 
@@ -402,7 +441,10 @@ struct Solver::Known {
         Move bestMove;
         int achieved = noLine; // the best that a line this search finished earns
         Choice choice;
-        for (const Move move : orderedMoves(position, masks)) {
+        const Moves moves = orderedMoves(position, masks);
+        for (const Move move : moves)
+            memo.prefetch(keyAfter(position, move));
+        for (const Move move : moves) {
             const Undo undo(position);
             const int points = position.apply(move);
             const bool over = position.over();
@@ -459,7 +501,9 @@ struct Solver::Known {
 
     const Position deal;
     const SlotMasks masks;
-    Memo memo;
+    // A search from a deal's first position remembers up to a million positions or so; taking
+    // room for them at once spares growing the table through all the sizes below.
+    Memo memo{21};
     Position position;
     Meter meter{Budget{}};
     bool stopped = false;
@@ -544,7 +588,7 @@ class ClearSearch {
     Position position;
     const SlotMasks masks;
     Meter meter;
-    Memo dead;
+    Memo dead{12};
     bool stopped = false;
     Line path;
 };
