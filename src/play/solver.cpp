@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <cstdlib>
+#include <memory>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -56,7 +59,8 @@ class Memo {
 
     // Room for 2^`sizeBits` / 2 positions before the table grows.
     explicit Memo(int sizeBits)
-        : capacity(std::size_t{1} << sizeBits), shift(64 - sizeBits), words(capacity) {}
+        : capacity(std::size_t{1} << sizeBits), shift(64 - sizeBits), words(zeroedWords(capacity)) {
+    }
 
     std::optional<Found> find(std::uint64_t key) const {
         for (std::size_t i = indexOf(key);; i = (i + 1) & (capacity - 1)) {
@@ -103,20 +107,35 @@ class Memo {
         words[i] = word;
     }
 
+    // Zeroed memory from the system, whose pages cost nothing until the search reaches them, so
+    // that a large table costs a small search little.
+    struct Free {
+        void operator()(std::uint64_t *words) const { std::free(words); }
+    };
+    using Words = std::unique_ptr<std::uint64_t[], Free>;
+
+    static Words zeroedWords(std::size_t count) {
+        auto *words = static_cast<std::uint64_t *>(std::calloc(count, sizeof(std::uint64_t)));
+        if (!words)
+            throw std::bad_alloc();
+        return Words(words);
+    }
+
     void grow() {
-        std::vector<std::uint64_t> old(capacity * 2);
+        Words old = zeroedWords(capacity * 2);
         old.swap(words);
+        const std::size_t oldCapacity = capacity;
         capacity *= 2;
         --shift;
-        for (const std::uint64_t word : old)
-            if (word != 0)
-                place(word);
+        for (std::size_t i = 0; i < oldCapacity; ++i)
+            if (old[i] != 0)
+                place(old[i]);
     }
 
     std::size_t capacity;
     int shift;
     std::size_t count = 0;
-    std::vector<std::uint64_t> words;
+    Words words;
 };
 
 // Counts expanded positions and tells when the budget is spent; the clock and the cancel flag
@@ -501,9 +520,10 @@ struct Solver::Known {
 
     const Position deal;
     const SlotMasks masks;
-    // A search from a deal's first position remembers up to a million positions or so; taking
-    // room for them at once spares growing the table through all the sizes below.
-    Memo memo{21};
+    // Room for a quick search from mid-deal; a search from the first position grows the table
+    // four or five times. Starting larger would make the quick searches slower, since their few
+    // positions would lie spread over many more pages of memory.
+    Memo memo{16};
     Position position;
     Meter meter{Budget{}};
     bool stopped = false;
