@@ -444,7 +444,15 @@ struct Solver::Known {
         return points;
     }
 
+    // Whether the draw is the only move: then the position is not worth a place in the memo.
+    bool onlyDraws(const Position &at) const {
+        return at.stockcount == stockSize ||
+               (masks.freeSlots(at.gone) & masks.neighbours[at.rank[at.topcard]]) == 0;
+    }
+
     int valueOf(int depth, int alpha) {
+        if (onlyDraws(position))
+            return drawnValue(depth, alpha);
         const std::uint64_t key = keyOf(position);
         const auto known = memo.find(key);
         if (known && (known->exact || known->value <= alpha))
@@ -495,10 +503,24 @@ struct Solver::Known {
         return best;
     }
 
+    int drawnValue(int depth, int alpha) {
+        const Undo undo(position);
+        const int points = position.apply(Move::draw());
+        const bool over = position.over();
+        const int rest = over ? 0 : valueOf(depth + 1, alpha - points);
+        undo.restore(position);
+        if (stopped) {
+            if (unfinished.size() <= std::size_t(depth))
+                unfinished.resize(depth + 1);
+            unfinished[depth] = Choice{Move::draw(), true};
+        }
+        return rest == noLine ? noLine : points + rest;
+    }
+
     Line lineFrom(Position at) const {
         Line line;
         while (!at.over()) {
-            const Move move = memo.find(keyOf(at))->move;
+            const Move move = onlyDraws(at) ? Move::draw() : memo.find(keyOf(at))->move;
             line.push_back(move);
             at.apply(move);
         }
