@@ -520,7 +520,12 @@ struct Solver::Known {
     Line lineFrom(Position at) const {
         Line line;
         while (!at.over()) {
-            const Move move = onlyDraws(at) ? Move::draw() : memo.find(keyOf(at))->move;
+            const auto known = onlyDraws(at) ? std::optional<Memo::Found>() : memo.find(keyOf(at));
+            // An exact position's best move leads to an exact one; should that ever fail, the
+            // line stops short rather than follow a move nobody chose.
+            if (!onlyDraws(at) && !(known && known->exact))
+                break;
+            const Move move = known ? known->move : Move::draw();
             line.push_back(move);
             at.apply(move);
         }
