@@ -277,17 +277,18 @@ constexpr int peakBonuses(int done, int last) {
 class RunCaps {
   public:
     RunCaps(const Position &position, std::uint32_t left) : position(position) {
+        std::array<int, 13> count{}; // by rank - 1
         for (; left; left &= left - 1)
             ++count[position.rank[std::countr_zero(left) + 1] - 1];
         int start = 0;
         while (start < 13 && count[start] != 0)
             ++start;
         if (start == 13) {
-            wholeRing = std::popcount(position.gone ^ allTableSlots);
+            ontoRank.fill(std::popcount(position.gone ^ allTableSlots));
             return;
         }
-        // Each rank's arc, walking the ring once from a gap.
-        int arcs = 0;
+        // Each arc, walking the ring once from a gap.
+        std::array<int, 13> capOf{}; // by rank - 1: its arc's cap, 0 for a gap
         for (int step = 1; step <= 13; ++step) {
             const int rank = (start + step) % 13;
             if (count[rank] == 0)
@@ -296,31 +297,21 @@ class RunCaps {
             int length = 0;
             for (int r = rank; count[r] != 0; r = (r + 1) % 13, ++step, ++length)
                 classes[length % 2] += count[r];
-            for (int i = 0; i < length; ++i)
-                arcOf[(rank + i) % 13] = arcs;
-            capOf[arcs++] =
+            const int cap =
                 std::min(classes[0] + classes[1], 2 * std::min(classes[0], classes[1]) + 1);
+            for (int i = 0; i < length; ++i)
+                capOf[(rank + i) % 13] = cap;
         }
+        for (int rank = 0; rank < 13; ++rank)
+            ontoRank[rank] = std::max(capOf[(rank + 12) % 13], capOf[(rank + 1) % 13]);
     }
 
     // The longest run onto the waste card that control `control` holds.
-    int onto(int control) const {
-        if (wholeRing)
-            return wholeRing;
-        const int rank = position.rank[control] - 1;
-        int cap = 0;
-        for (const int next : {(rank + 12) % 13, rank, (rank + 1) % 13})
-            if (count[next] != 0)
-                cap = std::max(cap, capOf[arcOf[next]]);
-        return cap;
-    }
+    int onto(int control) const { return ontoRank[position.rank[control] - 1]; }
 
   private:
     const Position &position;
-    std::array<int, 13> count{}; // by rank - 1
-    std::array<int, 13> arcOf{};
-    std::array<int, 13> capOf{};
-    int wholeRing = 0; // the cards left, when they leave no rank out
+    std::array<int, 13> ontoRank{}; // by rank - 1
 };
 
 // The most `plays` table cards earn in runs of at most `cap` each, none from a chain above 1.
