@@ -214,12 +214,11 @@ struct Moves {
 };
 
 // The plays first, those that more free cards could follow at once before the others, so that
-// the first lines found are good ones; then the draw.
-Moves orderedMoves(const Position &position, const SlotMasks &masks) {
+// the first lines found are good ones; then the draw. `free` holds the position's free slots.
+Moves orderedMoves(const Position &position, std::uint32_t free, const SlotMasks &masks) {
     Moves moves;
     std::array<int, tableCardCount + 1> followers{};
     if (position.stockcount != stockSize) {
-        const std::uint32_t free = masks.freeSlots(position.gone);
         for (std::uint32_t plays = free & masks.neighbours[position.rank[position.topcard]]; plays;
              plays &= plays - 1) {
             const int slot = std::countr_zero(plays) + 1;
@@ -387,6 +386,7 @@ struct Solver::Known {
 
     BestLine solve(const Position &root, const Budget &budget) {
         position = root;
+        free = masks.freeSlots(root.gone);
         meter = Meter(budget);
         stopped = false;
         unfinished.clear();
@@ -422,7 +422,7 @@ struct Solver::Known {
     Line greedyLine(Position at) const {
         Line line;
         while (!at.over()) {
-            line.push_back(*orderedMoves(at, masks).begin());
+            line.push_back(*orderedMoves(at, masks.freeSlots(at.gone), masks).begin());
             at.apply(line.back());
         }
         return line;
@@ -436,13 +436,13 @@ struct Solver::Known {
     }
 
     // Whether the draw is the only move: then the position is not worth a place in the memo.
-    bool onlyDraws(const Position &at) const {
+    bool onlyDraws(const Position &at, std::uint32_t freeSlots) const {
         return at.stockcount == stockSize ||
-               (masks.freeSlots(at.gone) & masks.neighbours[at.rank[at.topcard]]) == 0;
+               (freeSlots & masks.neighbours[at.rank[at.topcard]]) == 0;
     }
 
     int valueOf(int depth, int alpha) {
-        if (onlyDraws(position))
+        if (onlyDraws(position, free))
             return drawnValue(depth, alpha);
         const std::uint64_t key = keyOf(position);
         const auto known = memo.find(key);
@@ -459,16 +459,20 @@ struct Solver::Known {
         Move bestMove;
         int achieved = noLine; // the best that a line this search finished earns
         Choice choice;
-        const Moves moves = orderedMoves(position, masks);
+        const Moves moves = orderedMoves(position, free, masks);
         for (const Move move : moves)
             memo.prefetch(keyAfter(position, move));
+        const std::uint32_t freeHere = free;
         for (const Move move : moves) {
             const Undo undo(position);
+            if (!move.isDraw())
+                free = masks.freeAfter(freeHere, position.gone, move.slot);
             const int points = position.apply(move);
             const bool over = position.over();
             const int restAlpha = std::max(alpha, best) - points;
             const int rest = over ? 0 : valueOf(depth + 1, restAlpha);
             undo.restore(position);
+            free = freeHere;
             if (stopped) {
                 if (rest != noLine && points + rest > achieved)
                     choice = Choice{move, true};
@@ -511,12 +515,15 @@ struct Solver::Known {
     Line lineFrom(Position at) const {
         Line line;
         while (!at.over()) {
-            const auto known = onlyDraws(at) ? std::optional<Memo::Found>() : memo.find(keyOf(at));
-            // An exact position's best move leads to an exact one; should that ever fail, the
-            // line stops short rather than follow a move nobody chose.
-            if (!onlyDraws(at) && !(known && known->exact))
-                break;
-            const Move move = known ? known->move : Move::draw();
+            Move move = Move::draw();
+            if (!onlyDraws(at, masks.freeSlots(at.gone))) {
+                const auto known = memo.find(keyOf(at));
+                // An exact position's best move leads to an exact one; should that ever fail,
+                // the line stops short rather than follow a move nobody chose.
+                if (!known || !known->exact)
+                    break;
+                move = known->move;
+            }
             line.push_back(move);
             at.apply(move);
         }
@@ -543,6 +550,7 @@ struct Solver::Known {
     // positions would lie spread over many more pages of memory.
     Memo memo{16};
     Position position;
+    std::uint32_t free = 0; // the position's free slots
     Meter meter{Budget{}};
     bool stopped = false;
     std::vector<Choice> unfinished; // by depth, the choices on the path the budget cut
@@ -607,7 +615,7 @@ class ClearSearch {
             stopped = true;
         if (stopped)
             return false;
-        for (const Move move : orderedMoves(position, masks)) {
+        for (const Move move : orderedMoves(position, masks.freeSlots(position.gone), masks)) {
             const Undo undo(position);
             position.apply(move);
             const bool found = clears();
