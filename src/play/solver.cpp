@@ -474,9 +474,10 @@ struct Solver::Known {
             undo.restore(position);
             free = freeHere;
             if (stopped) {
-                if (rest != noLine && points + rest > achieved)
+                if (rest != noLine && points + rest > achieved) {
+                    achieved = points + rest;
                     choice = Choice{move, true};
-                achieved = std::max(achieved, rest == noLine ? noLine : points + rest);
+                }
                 break;
             }
             if (points + rest > best) {
@@ -489,27 +490,29 @@ struct Solver::Known {
             }
         }
         if (stopped) {
-            if (unfinished.size() <= std::size_t(depth))
-                unfinished.resize(depth + 1);
-            unfinished[depth] = choice;
+            keepUnfinished(depth, choice);
             return achieved;
         }
         memo.store(key, best, bestMove, best > alpha);
         return best;
     }
 
+    // The value of a position whose one move is the draw, with the same meaning as valueOf's.
     int drawnValue(int depth, int alpha) {
         const Undo undo(position);
         const int points = position.apply(Move::draw());
         const bool over = position.over();
         const int rest = over ? 0 : valueOf(depth + 1, alpha - points);
         undo.restore(position);
-        if (stopped) {
-            if (unfinished.size() <= std::size_t(depth))
-                unfinished.resize(depth + 1);
-            unfinished[depth] = Choice{Move::draw(), true};
-        }
+        if (stopped)
+            keepUnfinished(depth, Choice{Move::draw(), true});
         return rest == noLine ? noLine : points + rest;
+    }
+
+    void keepUnfinished(int depth, Choice choice) {
+        if (unfinished.size() <= std::size_t(depth))
+            unfinished.resize(depth + 1);
+        unfinished[depth] = choice;
     }
 
     Line lineFrom(Position at) const {
