@@ -107,8 +107,8 @@ class Memo {
         words[i] = word;
     }
 
-    // Zeroed memory from the system, whose pages cost nothing until the search reaches them, so
-    // that a large table costs a small search little.
+    // Zeroed memory from the system: a large table comes in fresh pages that are zero already,
+    // so growing it spares clearing them by hand.
     struct Free {
         void operator()(std::uint64_t *words) const { std::free(words); }
     };
