@@ -8,13 +8,15 @@
 #include <cstdlib>
 #include <functional>
 #include <random>
+#include <time.h>
 #include <vector>
 
 // The solver's time on clock-seeded deals, from their first position and from positions in
 // mid-deal, as the distribution a player waiting for a hint would feel. Run by hand:
 //   bench_solver [deals]
-// It prints the median, the 99th percentile and the maximum, and the load of the machine, since
-// other builds share its cores.
+// It prints the median, the 99th percentile and the maximum of the wall time, the same for the
+// processor time of the searching thread, and the load of the machine: other builds share its
+// cores, so the wall time varies with them while the processor time stays steadier.
 
 namespace {
 
@@ -48,15 +50,22 @@ Position midDeal(Position position, std::mt19937 &random) {
     return position;
 }
 
+struct Duration {
+    double wall = 0; // milliseconds
+    double cpu = 0;  // milliseconds of the calling thread
+};
+
 struct Timings {
     std::vector<double> milliseconds;
+    std::vector<double> cpuMilliseconds;
     int clearable = 0;
     int unproven = 0;
     std::int64_t nodes = 0;
     std::int64_t maxNodes = 0;
 
-    void add(double ms, bool clears, bool proven, std::int64_t searched) {
-        milliseconds.push_back(ms);
+    void add(Duration took, bool clears, bool proven, std::int64_t searched) {
+        milliseconds.push_back(took.wall);
+        cpuMilliseconds.push_back(took.cpu);
         clearable += clears ? 1 : 0;
         unproven += proven ? 0 : 1;
         nodes += searched;
@@ -65,10 +74,12 @@ struct Timings {
 
     void print(const char *what) {
         std::sort(milliseconds.begin(), milliseconds.end());
-        const auto at = [&](double share) {
-            return milliseconds[std::min(milliseconds.size() - 1,
-                                         static_cast<std::size_t>(share * milliseconds.size()))];
+        std::sort(cpuMilliseconds.begin(), cpuMilliseconds.end());
+        const auto quantile = [](const std::vector<double> &sorted, double share) {
+            return sorted[std::min(sorted.size() - 1,
+                                   static_cast<std::size_t>(share * sorted.size()))];
         };
+        const auto at = [&](double share) { return quantile(milliseconds, share); };
         const std::size_t within100 =
             std::lower_bound(milliseconds.begin(), milliseconds.end(), 100.0) -
             milliseconds.begin();
@@ -80,6 +91,9 @@ struct Timings {
                     100.0 * clearable / milliseconds.size(), unproven,
                     static_cast<long long>(nodes / std::max<std::size_t>(1, milliseconds.size())),
                     static_cast<long long>(maxNodes));
+        std::printf("%-34s processor time: median %.2f ms  p90 %.2f ms  p99 %.2f ms  max %.2f ms\n",
+                    "", quantile(cpuMilliseconds, 0.5), quantile(cpuMilliseconds, 0.9),
+                    quantile(cpuMilliseconds, 0.99), cpuMilliseconds.back());
     }
 };
 
@@ -89,18 +103,25 @@ void printLoad(const char *when) {
         std::printf("load average %s: %.2f %.2f %.2f\n", when, load[0], load[1], load[2]);
 }
 
-template <typename Search> double timed(Search &&search) {
+double threadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+template <typename Search> Duration timed(Search &&search) {
     QElapsedTimer timer;
+    const double cpuStart = threadCpuMilliseconds();
     timer.start();
     search();
-    return timer.nsecsElapsed() / 1e6;
+    return Duration{timer.nsecsElapsed() / 1e6, threadCpuMilliseconds() - cpuStart};
 }
 
 Timings timeBest(const std::vector<Position> &positions) {
     Timings timings;
     for (const Position &position : positions) {
         BestLine line;
-        const double ms = timed([&] { line = bestLine(position); });
+        const Duration ms = timed([&] { line = bestLine(position); });
         timings.add(ms, line.clears, line.proven, line.nodes);
     }
     return timings;
@@ -110,7 +131,7 @@ Timings timeClearing(const std::vector<Position> &positions) {
     Timings timings;
     for (const Position &position : positions) {
         Clearing clear;
-        const double ms = timed([&] { clear = clearingLine(position); });
+        const Duration ms = timed([&] { clear = clearingLine(position); });
         timings.add(ms, clear.clearable, clear.proven, clear.nodes);
     }
     return timings;
@@ -124,9 +145,9 @@ std::pair<Timings, Timings> timeDealsAndHints(const std::vector<Position> &first
     for (std::size_t i = 0; i < first.size(); ++i) {
         Solver solver;
         BestLine line;
-        const double dealMs = timed([&] { line = solver.bestLine(first[i]); });
+        const Duration dealMs = timed([&] { line = solver.bestLine(first[i]); });
         deals.add(dealMs, line.clears, line.proven, line.nodes);
-        const double hintMs = timed([&] { line = solver.bestLine(middle[i]); });
+        const Duration hintMs = timed([&] { line = solver.bestLine(middle[i]); });
         hints.add(hintMs, line.clears, line.proven, line.nodes);
     }
     return {deals, hints};

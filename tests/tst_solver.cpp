@@ -255,6 +255,22 @@ void TestSolver::theBestLineScoresWhatEveryLineTriedInTurnAllows_data() {
         << Cards{{1, nine},  {4, seven}, {7, three}, {10, eight}, {13, two},
                  {16, four}, {2, jack},  {5, king},  {8, queen}}
         << QList<int>{ace, six, five, ten} << int(nine) << 1 << 8 << false;
+    // Positions whose best line earns exactly what the solver's bound on them allows, so that a
+    // bound one point too tight would cut the line off. Six, five, then the peak top six on it
+    // (1, 2, 3 + 30): a run that steps back onto the rank it came from.
+    QTest::newRow("a run turns back on a rank")
+        << Cards{{1, six}, {4, five}, {7, six}} << QList<int>{king, king} << int(seven) << 1 << 36
+        << true;
+    // King (-5): nothing fits it; five (-5), and the six on it (1 + 30).
+    QTest::newRow("a stock card with no neighbour left starts no run")
+        << Cards{{1, six}} << QList<int>{king, five, queen} << int(two) << 1 << 21 << true;
+    // The five is the last stock card: turning it ends the deal before the six can go.
+    QTest::newRow("the last stock card starts no run")
+        << Cards{{1, six}} << QList<int>{king, queen, five} << int(two) << 1 << -15 << false;
+    // Eight on the nine with the chain at 4 (4 + 20), then the peak top seven (5 + 30), all
+    // before a draw.
+    QTest::newRow("a long chain carries on to the end")
+        << Cards{{2, eight}, {3, seven}} << QList<int>{two, two} << int(nine) << 4 << 59 << true;
 }
 
 void TestSolver::theBestLineScoresWhatEveryLineTriedInTurnAllows() {
@@ -380,7 +396,7 @@ void TestSolver::aSpentBudgetStillGivesALineToTheDealsEnd() {
 }
 
 void TestSolver::askingAgainGoesOnWhereTheBudgetStopped() {
-    const Play play = afterDraws(playOf(dealFromTime(dealTime(400))), 12).value();
+    const Play play = afterDraws(playOf(dealFromTime(dealTime(400))), 6).value();
     const BestLine exact = bestLine(positionOf(play));
     QVERIFY(exact.proven);
     QVERIFY(exact.nodes > 2000);

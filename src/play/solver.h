@@ -30,9 +30,10 @@ struct BestLine {
 };
 
 // Solves the positions of one deal and keeps what it solved, so that later positions of the
-// same deal cost little or nothing: after one finished search from a deal's first position,
-// every position the deal can reach is known. A search that the budget cut short keeps its
-// finished part too, so asking again goes on where it stopped.
+// same deal cost little or nothing: after one finished search from a deal's first position, the
+// positions of its best line are known, and of the others at least a bound on what they earn,
+// which cuts their searches short. A search that the budget cut short keeps its finished part
+// too, so asking again goes on where it stopped.
 //
 // One thread at a time may use a solver; a position of another deal makes it start afresh.
 class Solver {
