@@ -208,7 +208,8 @@ class TestSolver : public QObject {
     void aSpentBudgetStillGivesALineToTheDealsEnd_data();
     void aSpentBudgetStillGivesALineToTheDealsEnd();
     void askingAgainGoesOnWhereTheBudgetStopped();
-    void aSolvedDealAnswersItsLaterPositionsWithoutSearching();
+    void aSolvedDealAnswersItsLaterPositionsRightly_data();
+    void aSolvedDealAnswersItsLaterPositionsRightly();
     void positionsThatNoDealReachesGetNoLine_data();
     void positionsThatNoDealReachesGetNoLine();
     void theGameScoresTheBestLineOfItsStateAsTheSolverClaims_data();
@@ -417,23 +418,36 @@ void TestSolver::askingAgainGoesOnWhereTheBudgetStopped() {
     QVERIFY(nodes < exact.nodes + 100 * asked);
 }
 
-void TestSolver::aSolvedDealAnswersItsLaterPositionsWithoutSearching() {
+void TestSolver::aSolvedDealAnswersItsLaterPositionsRightly_data() {
+    QTest::addColumn<bool>("alongTheBest");
+    QTest::newRow("along the best line, known without a search") << true;
+    // Off the best line a finished search may know a position by a bound only, and search it
+    // again; what it answers must still be exact.
+    QTest::newRow("along a greedy line") << false;
+}
+
+void TestSolver::aSolvedDealAnswersItsLaterPositionsRightly() {
+    QFETCH(bool, alongTheBest);
     Play play = afterDraws(playOf(dealFromTime(dealTime(500))), 10).value();
     Solver solver;
     const BestLine first = solver.bestLine(positionOf(play));
     QVERIFY(first.proven);
-    // Along a line other than the best one, so that the later positions are not just its tail.
     int score = 0;
-    while (!play.ended) {
+    for (std::size_t step = 0; !play.ended; ++step) {
         const BestLine fresh = bestLine(positionOf(play));
         const BestLine known = solver.bestLine(positionOf(play));
-        QCOMPARE(known.nodes, std::int64_t(0));
+        if (alongTheBest)
+            QCOMPARE(known.nodes, std::int64_t(0));
         QVERIFY(known.proven);
         QCOMPARE(known.score, fresh.score);
-        const int slot = greedyMove(play);
+        int slot = greedyMove(play);
+        if (alongTheBest) {
+            QVERIFY(step < first.line.size());
+            slot = first.line[step].slot;
+        }
         score += slot ? play.play(slot) : play.draw();
     }
-    QVERIFY(score <= first.score);
+    QVERIFY(alongTheBest ? score == first.score : score <= first.score);
 }
 
 void TestSolver::positionsThatNoDealReachesGetNoLine_data() {
