@@ -122,8 +122,6 @@ void TestMoves::aClickOnTheBareTableDrawsOnlyWhileNewCardsIsOn_data() {
 void TestMoves::aClickOnTheBareTableDrawsOnlyWhileNewCardsIsOn() {
     QFETCH(bool, newCards);
     PlayTable table;
-    table.newGame();
-    table.settings.NewCards = newCards;
     clickTheBareTableTwice(table, newCards);
     if (QTest::currentTestFailed())
         return;
@@ -135,12 +133,8 @@ void TestMoves::beforeTheFirstDealTheTableOrTheStockImageStartsIt_data() {
 }
 
 void TestMoves::beforeTheFirstDealTheTableOrTheStockImageStartsIt() {
-    QFETCH(bool, onTable);
-    QFETCH(bool, newCards);
-    QFETCH(bool, dealt);
     PlayTable table;
-    table.settings.NewCards = newCards;
-    startTheFirstDeal(table, onTable, dealt);
+    startTheFirstDeal(table);
 }
 
 void TestMoves::shiftAltCtrlSSwitchesTheTestModeOnUntilAnyKeyIsReleased_data() {

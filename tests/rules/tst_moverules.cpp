@@ -163,8 +163,6 @@ void TestMoveRules::aClickOnTheBareTableDrawsOnlyWhileNewCardsIsOn_data() {
 void TestMoveRules::aClickOnTheBareTableDrawsOnlyWhileNewCardsIsOn() {
     QFETCH(bool, newCards);
     ModelTable table;
-    table.newGame();
-    table.settings.NewCards = newCards;
     clickTheBareTableTwice(table, newCards);
     if (QTest::currentTestFailed())
         return;
@@ -176,14 +174,11 @@ void TestMoveRules::beforeTheFirstDealTheTableOrTheStockImageStartsIt_data() {
 }
 
 void TestMoveRules::beforeTheFirstDealTheTableOrTheStockImageStartsIt() {
-    QFETCH(bool, onTable);
-    QFETCH(bool, newCards);
-    QFETCH(bool, dealt);
     ModelTable table;
-    table.settings.NewCards = newCards;
-    startTheFirstDeal(table, onTable, dealt);
+    startTheFirstDeal(table);
     if (QTest::currentTestFailed())
         return;
+    QFETCH(bool, dealt);
     QCOMPARE(table.view.gameOn, dealt);
 }
 

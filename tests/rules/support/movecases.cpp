@@ -121,6 +121,8 @@ void addNewCardsRows() {
 
 void clickTheBareTableTwice(TableInputs &table, bool newCards) {
     const TGameState &game = table.gameState();
+    table.newGame();
+    table.gameSettings().NewCards = newCards;
     table.clickTable();
     QCOMPARE(game.stockcount, newCards ? 23 : 24);
     QCOMPARE(game.points, newCards ? -5 : 0);
@@ -140,8 +142,12 @@ void addFirstDealStartRows() {
     QTest::newRow("stock image") << false << false << true;
 }
 
-void startTheFirstDeal(TableInputs &table, bool onTable, bool dealt) {
+void startTheFirstDeal(TableInputs &table) {
+    QFETCH(bool, onTable);
+    QFETCH(bool, newCards);
+    QFETCH(bool, dealt);
     const TGameState &game = table.gameState();
+    table.gameSettings().NewCards = newCards;
     if (onTable)
         table.clickTable();
     else

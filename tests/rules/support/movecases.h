@@ -44,10 +44,12 @@ void playUntilUncovered(TableInputs &table, const QList<int> &plays, int watched
 
 // Rows: whether NewCards is on.
 void addNewCardsRows();
-// Clicks the bare table twice after a new deal: each click draws while NewCards is on.
+// Clicks the bare table twice after a new deal with NewCards on or off: each click draws while
+// it is on.
 void clickTheBareTableTwice(TableInputs &table, bool newCards);
 
 // Rows: a click on the table or on the stock image before any deal, with NewCards on or off,
 // and whether it deals.
 void addFirstDealStartRows();
-void startTheFirstDeal(TableInputs &table, bool onTable, bool dealt);
+// Gives the row's click before any deal and checks whether it dealt.
+void startTheFirstDeal(TableInputs &table);
