@@ -1,3 +1,5 @@
+#include "support/movecases.h"
+#include "support/pausecases.h"
 #include "support/play.h"
 
 #include "platform/picture.h"
@@ -57,10 +59,7 @@ class TestClock : public QObject {
 
 void TestClock::pauseHidesEveryFaceAndStopsTheClockUntilResumed() {
     PlayTable table;
-    table.switchTestModeOn();
-    table.newGame();
-    table.clickStock();
-    table.clickStock();
+    startInTestMode(table, 2);
     table.clickCard(20);
     tick(table, 3);
     table.togglePause();
@@ -84,10 +83,7 @@ void TestClock::pauseHidesEveryFaceAndStopsTheClockUntilResumed() {
 }
 
 void TestClock::f5TwicePausesAndResumesWithTheClockShownAgain_data() {
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<QString>("clock");
-    QTest::newRow("casino") << 0 << u"Time = 4"_s;
-    QTest::newRow("standard") << 1 << QString();
+    addResumedClockRows();
 }
 
 void TestClock::f5TwicePausesAndResumesWithTheClockShownAgain() {
@@ -111,62 +107,26 @@ void TestClock::f5TwicePausesAndResumesWithTheClockShownAgain() {
 }
 
 void TestClock::whilePausedAClickOnlyResumes_data() {
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<bool>("newCards");
-    QTest::addColumn<bool>("resumes");
-    QTest::newRow("free card") << u"card"_s << true << true;
-    QTest::newRow("stock") << u"stock"_s << true << true;
-    QTest::newRow("bare table, NewCards on") << u"table"_s << true << true;
-    QTest::newRow("bare table, NewCards off") << u"table"_s << false << false;
+    addPausedClickRows();
 }
 
 void TestClock::whilePausedAClickOnlyResumes() {
-    QFETCH(QString, target);
-    QFETCH(bool, newCards);
-    QFETCH(bool, resumes);
     PlayTable table;
-    table.switchTestModeOn();
-    table.newGame();
-    table.settings.NewCards = newCards;
-    table.clickStock();
-    table.togglePause();
-    const int points = table.game.points;
-    const auto click = [&] {
-        if (target == u"card"_s)
-            table.clickCard(19);
-        else if (target == u"stock"_s)
-            table.clickStock();
-        else
-            table.clickTable();
-    };
-    click();
-    QCOMPARE(table.game.paused, !resumes);
-    QCOMPARE(table.game.points, points);
-    QCOMPARE(table.game.stockcount, 23);
-    QCOMPARE(table.game.wastecount, 1);
-    QCOMPARE(faceUpCardsShowTheirFaces(table), resumes);
-    if (!resumes)
-        return;
-    click();
-    QCOMPARE(table.game.wastecount, 2);
-    QCOMPARE(table.game.stockcount, target == u"card"_s ? 23 : 22);
-    if (target == u"card"_s)
-        QCOMPARE(table.game.cardrec[19].state, stateWaste);
+    clickTwiceWhilePaused(
+        table, [&](bool resumes) { QCOMPARE(faceUpCardsShowTheirFaces(table), resumes); });
 }
 
 void TestClock::aDealStartedWhilePausedShowsFacesButTheFirstClickOnlyResumes() {
     PlayTable table;
-    table.settings.ShowDialog = false;
-    table.newGame();
-    table.togglePause();
-    table.newGame();
-    QVERIFY(table.game.paused);
+    dealWhilePaused(table);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(child<QTimer>(table.form, "TimerGame")->isActive());
     QVERIFY(faceUpCardsShowTheirFaces(table));
     QCOMPARE(child<platform::TStatusBar>(table.form, "StatusGameBar")->panelText(0), u"Time = 0"_s);
-    table.clickStock();
-    QVERIFY(!table.game.paused);
-    QCOMPARE(table.game.stockcount, 24);
+    checkTheFirstClickOnlyResumes(table);
+    if (QTest::currentTestFailed())
+        return;
     table.clickStock();
     QCOMPARE(table.game.stockcount, 23);
 }

@@ -102,19 +102,16 @@ void TestDeal::twoDealsSeededWithTheSameTimeAreTheSame() {
     {
         PlayTable table(time);
         table.newGame();
-        for (int n = 1; n <= cardCount; ++n)
-            first << table.game.cardrec[n].number;
+        first = dealtNumbers(table.game);
     }
     {
         PlayTable table(time);
         table.newGame();
-        for (int n = 1; n <= cardCount; ++n)
-            second << table.game.cardrec[n].number;
+        second = dealtNumbers(table.game);
         table.seams.time = time.addMSecs(1);
         table.settings.ShowDialog = false;
         table.newGame();
-        for (int n = 1; n <= cardCount; ++n)
-            other << table.game.cardrec[n].number;
+        other = dealtNumbers(table.game);
     }
     QCOMPARE(second, first);
     QVERIFY(other != first);
@@ -291,12 +288,7 @@ void TestDeal::theAnswerDecidesWhetherTheDealIsGivenUpAndPaid() {
 void TestDeal::turningTheLastStockCardDealsAgainWithoutAQuestion() {
     PlayTable table;
     table.newGame();
-    const QList<int> numbers = [&] {
-        QList<int> list;
-        for (int n = 1; n <= cardCount; ++n)
-            list << table.game.cardrec[n].number;
-        return list;
-    }();
+    const QList<int> numbers = dealtNumbers(table.game);
     table.seams.time = table.seams.time.addSecs(1);
     for (int draw = 1; draw <= 23; ++draw)
         table.clickStock();

@@ -42,13 +42,6 @@ void startPlaying(PlayTable &table, int language, const QString &player) {
     table.seams.onModal = [](QDialog &dialog) { dialog.close(); };
 }
 
-QList<int> dealtNumbers(const TGameState &game) {
-    QList<int> numbers;
-    for (int n = 1; n <= cardCount; ++n)
-        numbers << game.cardrec[n].number;
-    return numbers;
-}
-
 } // namespace
 
 class PlayerTest : public QObject {

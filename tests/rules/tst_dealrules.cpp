@@ -6,11 +6,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QList<int> dealtNumbers(const TGameState &game) {
-    QList<int> numbers;
-    for (int n = 1; n <= cardCount; ++n)
-        numbers << game.cardrec[n].number;
-    return numbers;
+// Rows: whether the question is asked and the player's answer.
+void addAnswerRows() {
+    QTest::addColumn<bool>("showDialog");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("asked, yes") << true << true;
+    QTest::newRow("asked, no") << true << false;
+    QTest::newRow("not asked") << false << false;
 }
 
 } // namespace
@@ -246,11 +248,7 @@ void TestDealRules::cardsHiddenOnTheWasteReappearAtTheNextDeal() {
 }
 
 void TestDealRules::aNewPlayerOffersTheResultThenStartsFromNothing_data() {
-    QTest::addColumn<bool>("showDialog");
-    QTest::addColumn<bool>("yes");
-    QTest::newRow("asked, yes") << true << true;
-    QTest::newRow("asked, no") << true << false;
-    QTest::newRow("not asked") << false << false;
+    addAnswerRows();
 }
 
 void TestDealRules::aNewPlayerOffersTheResultThenStartsFromNothing() {
@@ -277,11 +275,7 @@ void TestDealRules::aNewPlayerOffersTheResultThenStartsFromNothing() {
 }
 
 void TestDealRules::theScoreResetGivesTheDealUpWithoutPenalty_data() {
-    QTest::addColumn<bool>("showDialog");
-    QTest::addColumn<bool>("yes");
-    QTest::newRow("asked, yes") << true << true;
-    QTest::newRow("asked, no") << true << false;
-    QTest::newRow("not asked") << false << false;
+    addAnswerRows();
 }
 
 void TestDealRules::theScoreResetGivesTheDealUpWithoutPenalty() {

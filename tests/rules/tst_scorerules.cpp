@@ -1,4 +1,6 @@
 #include "play/scoretext.h"
+#include "support/movecases.h"
+#include "support/pausecases.h"
 #include "support/table.h"
 
 #include <QtTest>
@@ -175,13 +177,10 @@ void TestScoreRules::theTenSecondCountRunsOnAcrossDeals() {
 
 void TestScoreRules::pauseShowsEveryBackAndStopsTheClockUntilResumed() {
     ModelTable table;
-    table.model.setalwaysright(true);
-    table.newGame();
-    table.clickStock();
-    table.clickStock();
+    startInTestMode(table, 2);
     table.clickCard(20);
     table.view.log.clear();
-    table.model.gamepause();
+    table.togglePause();
     QVERIFY(table.game.paused);
     QCOMPARE(table.view.log,
              (QStringList{u"clock 0"_s, u"backs 1"_s, u"all corners"_s, u"time 'Pause'"_s}));
@@ -201,10 +200,7 @@ void TestScoreRules::pauseShowsEveryBackAndStopsTheClockUntilResumed() {
 }
 
 void TestScoreRules::resumingShowsTheClockOrEmptiesItInStandardMode_data() {
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<QString>("clock");
-    QTest::newRow("casino") << 0 << u"Time = 4"_s;
-    QTest::newRow("standard") << 1 << QString();
+    addResumedClockRows();
 }
 
 void TestScoreRules::resumingShowsTheClockOrEmptiesItInStandardMode() {
@@ -223,60 +219,23 @@ void TestScoreRules::resumingShowsTheClockOrEmptiesItInStandardMode() {
 }
 
 void TestScoreRules::whilePausedAClickOnlyResumes_data() {
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<bool>("newCards");
-    QTest::addColumn<bool>("resumes");
-    QTest::newRow("free card") << u"card"_s << true << true;
-    QTest::newRow("stock") << u"stock"_s << true << true;
-    QTest::newRow("bare table, NewCards on") << u"table"_s << true << true;
-    QTest::newRow("bare table, NewCards off") << u"table"_s << false << false;
+    addPausedClickRows();
 }
 
 void TestScoreRules::whilePausedAClickOnlyResumes() {
-    QFETCH(QString, target);
-    QFETCH(bool, newCards);
-    QFETCH(bool, resumes);
     ModelTable table;
-    table.model.setalwaysright(true);
-    table.newGame();
-    table.settings.NewCards = newCards;
-    table.clickStock();
-    table.model.gamepause();
-    const int points = table.game.points;
-    const auto click = [&] {
-        if (target == u"card"_s)
-            table.clickCard(19);
-        else if (target == u"stock"_s)
-            table.clickStock();
-        else
-            table.clickTable();
-    };
-    click();
-    QCOMPARE(table.game.paused, !resumes);
-    QCOMPARE(table.view.clockOn, resumes);
-    QCOMPARE(table.game.points, points);
-    QCOMPARE(table.game.stockcount, 23);
-    QCOMPARE(table.game.wastecount, 1);
-    if (!resumes)
-        return;
-    click();
-    QCOMPARE(table.game.wastecount, 2);
-    QCOMPARE(table.game.stockcount, target == u"card"_s ? 23 : 22);
+    clickTwiceWhilePaused(table, [&](bool resumes) { QCOMPARE(table.view.clockOn, resumes); });
 }
 
 void TestScoreRules::aDealStartedWhilePausedKeepsThePauseButRunsTheClock() {
     ModelTable table;
-    table.settings.ShowDialog = false;
-    table.newGame();
-    table.model.gamepause();
-    table.newGame();
-    QVERIFY(table.game.paused);
+    dealWhilePaused(table);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(table.view.clockOn);
     QVERIFY(table.model.clockRunning());
     QCOMPARE(table.view.timeText, u"Time = 0"_s);
-    table.clickStock();
-    QVERIFY(!table.game.paused);
-    QCOMPARE(table.game.stockcount, 24);
+    checkTheFirstClickOnlyResumes(table);
 }
 
 QTEST_GUILESS_MAIN(TestScoreRules)

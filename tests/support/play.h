@@ -15,10 +15,10 @@
 // A fresh run with its main window shown and the settings a play test starts from: casino
 // mode, questions asked, the score carried over, table clicks drawing, the hand cursor, back 1
 // and the English pack. A test changes `settings` after construction as it needs.
-class PlayTable {
+class PlayTable : public TableInputs {
   public:
     explicit PlayTable(QTime seedTime = QTime(12, 0));
-    ~PlayTable();
+    ~PlayTable() override;
 
     SeamFixture seams;
     std::unique_ptr<TProgram> program;
@@ -32,14 +32,16 @@ class PlayTable {
 
     // The player's inputs, through the real controls and menu items. Clicks land at a point of
     // the table, on the control a player's click there would reach.
-    void newGame();               // the New game menu item
-    void clickAt(QPoint onTable); // a left click at a point of the table panel
-    void clickCard(int n);        // a click where card control n shows
-    void clickStock();            // a click on the top stock card
-    void clickTable();            // a click on a bare spot of the table panel
-    void clickStockImage();       // a click where the stock image under the stock shows
-    void switchTestModeOn();      // the test menu item, checked
-    void togglePause();           // the Pause menu item
+    const TGameState &gameState() const override { return game; }
+    TSettings &gameSettings() override { return settings; }
+    void newGame() override;          // the New game menu item
+    void clickAt(QPoint onTable);     // a left click at a point of the table panel
+    void clickCard(int n) override;   // a click where card control n shows
+    void clickStock() override;       // a click on the top stock card
+    void clickTable() override;       // a click on a bare spot of the table panel
+    void clickStockImage() override;  // a click where the stock image under the stock shows
+    void switchTestModeOn() override; // the test menu item, checked
+    void togglePause() override;      // the Pause menu item
 
     int topStockControl() const { return tableCardCount + game.stockcount; }
     // Where on the table a player aims to hit a control.

@@ -161,6 +161,13 @@ QTime findDeal(const std::function<bool(const DealNumbers &)> &wanted) {
     return {};
 }
 
+QList<int> dealtNumbers(const TGameState &game) {
+    QList<int> numbers;
+    for (int n = 1; n <= cardCount; ++n)
+        numbers << game.cardrec[n].number;
+    return numbers;
+}
+
 namespace {
 
 QString permutationBreach(const TGameState &game) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/game.h"
+#include "support/inputs.h"
 #include "table/shuffle.h"
 
 #include "platform/timeofday.h"
@@ -86,11 +87,11 @@ class ScriptedQuestions : public TGameQuestions {
 void setPlaySettings(TSettings &settings);
 
 // A game with no window, with the settings a play test starts from. The shuffle is seeded from
-// `time`, which a test may change between deals.
-class ModelTable {
+// `time`, which a test may change between deals. Inputs are the model's own handlers.
+class ModelTable : public TableInputs {
   public:
     explicit ModelTable(QTime seedTime = QTime(12, 0));
-    ~ModelTable();
+    ~ModelTable() override;
     ModelTable(const ModelTable &) = delete;
     ModelTable &operator=(const ModelTable &) = delete;
 
@@ -101,10 +102,15 @@ class ModelTable {
     const TGameState &game;
     TSettings &settings;
 
-    void newGame() { model.newgame(0); }
-    void clickCard(int n) { model.ImageClick(n); }
-    void clickStock() { model.ImageClick(topStockControl()); }
-    void clickTable() { model.PanelMainClick(); }
+    const TGameState &gameState() const override { return game; }
+    TSettings &gameSettings() override { return settings; }
+    void newGame() override { model.newgame(0); }
+    void clickCard(int n) override { model.ImageClick(n); }
+    void clickStock() override { model.ImageClick(topStockControl()); }
+    void clickTable() override { model.PanelMainClick(); }
+    void clickStockImage() override { model.Image2Click(); }
+    void switchTestModeOn() override { model.setalwaysright(true); }
+    void togglePause() override { model.gamepause(); }
     int topStockControl() const { return tableCardCount + game.stockcount; }
 
   private:
@@ -118,6 +124,9 @@ QTime findDeal(const std::function<bool(const DealNumbers &)> &wanted);
 inline int rankOfControl(const DealNumbers &deal, int control) {
     return rankOfNumber(deal[control - 1]);
 }
+
+// The card numbers of controls 1 to 52, which tell one deal from another.
+QList<int> dealtNumbers(const TGameState &game);
 
 // Empty when the six invariants of the game state hold; otherwise which one broke and where.
 QString invariantBreach(const TGameState &game);
