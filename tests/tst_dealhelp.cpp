@@ -213,6 +213,16 @@ void DealHelpTest::aDealsBestResultShowsAfterItEndsUntilTheNextMove() {
     }
     const QString next = u"Deal %1"_s.arg(table.game.dealnumber);
     QCOMPARE(middlePanel(table), movedMeanwhile ? next : expected);
+    // A change of language rewords what the panel shows.
+    table.settings.Language = 1;
+    table.form.loadmyres();
+    QString russian = movedMeanwhile ? u"Расклад %1"_s.arg(table.game.dealnumber)
+                                     : u"Вы %1, лучший %2"_s.arg(own).arg(best.score);
+    if (!movedMeanwhile && best.clears)
+        russian += u" (все пики)"_s;
+    QCOMPARE(middlePanel(table), russian);
+    table.settings.Language = 2;
+    table.form.loadmyres();
 
     table.clickStock();
     QCOMPARE(middlePanel(table), next);

@@ -48,14 +48,13 @@ void TForm1::dealDealt() {
 // endedDealSolved.
 void TForm1::dealEnded(const TDealOutcome &outcome) {
     const std::optional<solver::BestLine> best = dealsolver->finishDeal();
-    const auto text = [this](int n) { return packString(n); };
-    dealnote = resultText(outcome, best, text);
+    showDealNote(outcome, best);
     TPlayerStats &own = stats[game.gamer];
     count(own, outcome);
     if (best)
         countBest(own, outcome, *best);
     else
-        awaited = TAwaitedBest{outcome, game.gamer, dealnote};
+        awaited = TAwaitedBest{outcome, game.gamer, dealnotes};
     keepStatistics();
 }
 
@@ -66,39 +65,47 @@ void TForm1::endedDealSolved(const solver::BestLine &best) {
     countBest(stats[deal.gamer], deal.outcome, best);
     keepStatistics();
     // Still on show: no move since the deal ended.
-    if (dealnote == deal.note) {
-        dealnote = resultText(deal.outcome, best, [this](int n) { return packString(n); });
-        showDealInfo();
-    }
+    if (dealnote && dealnotes == deal.note)
+        showDealNote(deal.outcome, best);
+}
+
+void TForm1::showDealNote(const TDealOutcome &outcome,
+                          const std::optional<solver::BestLine> &best) {
+    ++dealnotes;
+    dealnote = [this, outcome, best] {
+        return resultText(outcome, best, [this](int n) { return packString(n); });
+    };
+    showDealInfo();
 }
 
 // The statistics are a bonus: a file that cannot be written costs them, not the game. The
 // player hears of it once while the game runs, in the middle panel.
 void TForm1::keepStatistics() {
-    if (saveStatistics(stats) || storenote.has_value())
+    if (saveStatistics(stats) || storetold)
         return;
-    storenote = packString(packtext::statisticsUnsaved);
+    storetold = storenote = true;
     showDealInfo();
 }
 
 void TForm1::assistedMarked() {
-    assistednote = packString(packtext::assistedNote);
+    assistednote = true;
     showDealInfo();
 }
 
 void TForm1::moveMade() {
-    dealnote.clear();
-    assistednote.clear();
-    if (storenote)
-        storenote->clear();
+    dealnote = nullptr;
+    assistednote = storenote = false;
     showDealInfo();
 }
 
 void TForm1::showDealInfo() {
     QStringList notes;
-    for (const QString &note : {dealnote, assistednote, storenote.value_or(QString())})
-        if (!note.isEmpty())
-            notes << note;
+    if (dealnote)
+        notes << dealnote();
+    if (assistednote)
+        notes << packString(packtext::assistedNote);
+    if (storenote)
+        notes << packString(packtext::statisticsUnsaved);
     if (notes.isEmpty() && game.gameon)
         notes << packString(packtext::dealNumber).arg(game.dealnumber);
     StatusGameBar->setPanelText(notePanel, notes.join(u"; "));

@@ -24,6 +24,7 @@ void TForm1::loadmyres() {
           windows.Formsmena->textTable(), windows.FormVict->textTable()})
         steps.insert(steps.end(), table.begin(), table.end());
     platform::applyTexts(std::move(steps), [this](int n) { return packString(n); });
+    showDealInfo();
 }
 
 void TForm1::changelang() {

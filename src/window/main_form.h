@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <optional>
 
 class QAction;
@@ -231,6 +232,7 @@ class TForm1 : public QMainWindow, private TGameView, private TGameQuestions {
     void moveMade();
     void endedDealSolved(const solver::BestLine &best);
     void keepStatistics();
+    void showDealNote(const TDealOutcome &outcome, const std::optional<solver::BestLine> &best);
 
     // What the model asks (commands.cpp, dialogs.cpp).
     bool confirm(const QString &text, const QString &caption) override;
@@ -262,14 +264,18 @@ class TForm1 : public QMainWindow, private TGameView, private TGameQuestions {
 
     DealSolver *dealsolver;
     TStatistics stats;
-    QString dealnote;                 // how the last deal ended, until the next move
-    QString assistednote;             // said once, when the run becomes assisted
-    std::optional<QString> storenote; // said once, when the statistics could not be saved
+    // The notes of the middle panel, until the next move. Each is worded when shown, so that a
+    // change of language rewords it.
+    std::function<QString()> dealnote; // how the last deal ended
+    unsigned dealnotes = 0;            // deal notes made so far, to tell a late result's own
+    bool assistednote = false;         // said once, when the run becomes assisted
+    bool storenote = false;            // said once, when the statistics could not be saved
+    bool storetold = false;
     // A deal that ended before its best result was known: counted and shown when it comes.
     struct TAwaitedBest {
         TDealOutcome outcome;
         QString gamer;
-        QString note;
+        unsigned note;
     };
     std::optional<TAwaitedBest> awaited;
 };
