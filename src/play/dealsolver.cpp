@@ -105,14 +105,14 @@ void DealSolver::holdSearches(bool hold) {
 }
 
 void DealSolver::waitForSearch() {
-    for (Search *search : {ended.get(), running.get()}) {
-        if (search && search->worker.joinable())
-            search->worker.join();
-        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    }
-    // The ended deal's result started the running deal's search.
-    if (running && running->worker.joinable()) {
-        running->worker.join();
+    // The ended deal's search goes first; delivering its result starts the running deal's.
+    for (;;) {
+        Search *search = ended && ended->worker.joinable()       ? ended.get()
+                         : running && running->worker.joinable() ? running.get()
+                                                                 : nullptr;
+        if (!search)
+            return;
+        search->worker.join();
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     }
 }
