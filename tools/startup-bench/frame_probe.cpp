@@ -1,9 +1,10 @@
 // Loaded into a Qt Widgets program with LD_PRELOAD, this library reports the milestones of its
 // start-up to the file descriptor named by BRENMOOR_FRAME_PROBE_FD, one line each:
-// "<milestone> <CLOCK_MONOTONIC nanoseconds>". The last one, "frame", is the moment the first
-// painted frame of the program's main window (its QMainWindow) has been handed to the window
-// system. Nothing in the program is changed: the library wraps a few entry points that every
-// Qt Widgets program passes through, so it times any two programs the same way.
+// "<milestone> <CLOCK_MONOTONIC nanoseconds> <main thread's processor time, nanoseconds>".
+// The last one, "frame", is the moment the first painted frame of the program's main window
+// (its QMainWindow) has been handed to the window system. Nothing in the program is changed:
+// the library wraps a few entry points that every Qt Widgets program passes through, so it
+// times any two programs the same way.
 //
 // With BRENMOOR_FRAME_PROBE_EXIT=1 the process ends right after that frame, so that a profiler
 // run under valgrind covers exactly the start-up.
@@ -32,10 +33,15 @@ void mark(const char *milestone) {
         return;
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
-    char line[96];
+    // Every milestone is reached on the main thread: its processor time tells the program's own
+    // work from its waiting for the X server and the window manager.
+    timespec busy{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &busy);
+    char line[128];
     const int length =
-        std::snprintf(line, sizeof line, "%s %lld\n", milestone,
-                      static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+        std::snprintf(line, sizeof line, "%s %lld %lld\n", milestone,
+                      static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
+                      static_cast<long long>(busy.tv_sec) * 1000000000LL + busy.tv_nsec);
     [[maybe_unused]] const ssize_t written = write(reportFd, line, static_cast<size_t>(length));
 }
 
@@ -59,8 +65,25 @@ class Milestones : public QObject {
                 once(mainShown, "main-window-show");
             else
                 once(otherShown, "other-window-show");
-        } else if (event->type() == QEvent::Paint && isMainWindow(watched)) {
-            once(mainPainted, "main-window-paint");
+        } else if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+                   static_cast<QWidget *>(watched)->isWindow()) {
+            if (isMainWindow(watched))
+                once(mainPainted, "main-window-paint");
+            else
+                once(otherPainted, "other-window-paint");
+        } else if (event->type() == QEvent::Expose && watched->isWindowType()) {
+            // The window system's first word that a window may be drawn: the time before it is
+            // the window manager's, the time after it the program's.
+            const auto *window = static_cast<QWindow *>(watched);
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            for (const QWidget *widget : windows) {
+                if (widget->windowHandle() == window) {
+                    if (isMainWindow(widget))
+                        once(mainExposed, "main-window-expose");
+                    else
+                        once(otherExposed, "other-window-expose");
+                }
+            }
         }
         return false;
     }
@@ -74,6 +97,9 @@ class Milestones : public QObject {
     bool mainShown = false;
     bool otherShown = false;
     bool mainPainted = false;
+    bool otherPainted = false;
+    bool mainExposed = false;
+    bool otherExposed = false;
 };
 
 using MainFunction = int (*)(int, char **, char **);

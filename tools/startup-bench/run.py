@@ -13,12 +13,16 @@ the first flush of the main window's backing store to the X server.
     tools/startup-bench/run.py [--build build] --instructions FOLDER
 
 Prints min, median and max of both, the ratio of the medians, the peak resident memory (VmHWM
-at the frame) and the minor page faults up to the frame. With --instructions it runs each once under valgrind's callgrind instead
-and prints the instructions each executed up to the frame, a figure the machine's load does not
-change; callgrind_annotate reads the profiles it keeps. The build folder must be configured with -DBRENMOOR_BENCHMARKS=ON and have
-the targets brenmoor, brenmoor_floor_window and brenmoor_frame_probe built."""
+at the frame) and the minor page faults up to the frame; --stages adds every milestone's time
+and the main thread's processor time by then. With --instructions it runs each once under
+valgrind's callgrind instead and prints the instructions executed up to the frame, by the main
+thread and by all threads, figures the machine's load does not change; callgrind_annotate reads
+the profiles it keeps, one per thread. The build folder must be configured with
+-DBRENMOOR_BENCHMARKS=ON and have the targets brenmoor, brenmoor_floor_window and
+brenmoor_frame_probe built."""
 
 import argparse
+import glob
 import os
 import select
 import shutil
@@ -33,7 +37,8 @@ SCREEN = "1024x768x24"
 PATIENCE = 30.0
 RETURNING_PLAYER = "[Format]\nFrstHlp=2\nLanguage=2\n"
 MILESTONES = ("libraries-loaded", "main", "qapplication-begin", "qapplication-end",
-              "main-window-show", "other-window-show", "main-window-paint", "frame")
+              "main-window-show", "other-window-show", "other-window-expose",
+              "other-window-paint", "main-window-expose", "main-window-paint", "frame")
 
 
 class Display:
@@ -85,8 +90,9 @@ class Display:
 
 
 def start_once(display, program, probe, extra_env=None):
-    """Runs the program until its first frame; returns its milestones in milliseconds after
-    the launch, its peak resident memory in KiB and its minor page faults, then ends it."""
+    """Runs the program until its first frame, then ends it; returns its milestones in
+    milliseconds after the launch, its main thread's processor time at each in milliseconds,
+    its peak resident memory in KiB and its minor page faults."""
     config = display.fresh_folder()
     os.makedirs(os.path.join(config, "Halvorix"))
     with open(os.path.join(config, "Halvorix", "Brenmoor.conf"), "w") as store:
@@ -101,6 +107,7 @@ def start_once(display, program, probe, extra_env=None):
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     milestones = {}
+    busy = {}
     text = b""
     deadline = time.monotonic() + PATIENCE
     with os.fdopen(read_end, "rb", buffering=0) as pipe:
@@ -114,19 +121,21 @@ def start_once(display, program, probe, extra_env=None):
             text += chunk
             *lines, text = text.split(b"\n")
             for line in lines:
-                name, stamp = line.decode().split()
+                name, stamp, processor = line.decode().split()
                 milestones[name] = (int(stamp) - launched) / 1e6
+                busy[name] = int(processor) / 1e6
         peak = peak_kib(process.pid)
         faults = minor_faults(process.pid)
         process.kill()
         process.wait()
     shutil.rmtree(config, ignore_errors=True)
-    return milestones, peak, faults
+    return milestones, busy, peak, faults
 
 
 def count_instructions(display, program, probe, out_file):
-    """Runs the program once under callgrind until its first frame; returns the instructions it
-    executed, which unlike time do not depend on the machine's load."""
+    """Runs the program once under callgrind until its first frame; returns the instructions
+    its main thread executed, which the first frame waits for, and those of all its threads.
+    Unlike time, neither depends on the machine's load."""
     config = display.fresh_folder()
     os.makedirs(os.path.join(config, "Halvorix"))
     with open(os.path.join(config, "Halvorix", "Brenmoor.conf"), "w") as store:
@@ -134,14 +143,25 @@ def count_instructions(display, program, probe, out_file):
     env = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "LD_PRELOAD"))}
     env.update(DISPLAY=display.name, XDG_CONFIG_HOME=config, QT_QPA_PLATFORM="xcb",
                LD_PRELOAD=probe, BRENMOOR_FRAME_PROBE_EXIT="1")
-    subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out_file}",
-                    program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                   timeout=600, check=True)
-    with open(out_file) as profile:
+    for old in glob.glob(out_file + "-*"):
+        os.remove(old)
+    # One profile for each thread: callgrind names them <out_file>-01, -02, ... in the order
+    # the threads started, the main thread first.
+    subprocess.run(["valgrind", "--tool=callgrind", "--separate-threads=yes",
+                    f"--callgrind-out-file={out_file}", program], env=env,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=600, check=True)
+    counts = [profile_total(path) for path in sorted(glob.glob(out_file + "-*"))]
+    if not counts:
+        sys.exit(f"callgrind left no profile at {out_file}-*")
+    return counts[0], sum(counts)
+
+
+def profile_total(path):
+    with open(path) as profile:
         for line in profile:
             if line.startswith(("summary:", "totals:")):
                 return int(line.split()[1])
-    sys.exit(f"{out_file} holds no total")
+    sys.exit(f"{path} holds no total")
 
 
 def peak_kib(pid):
@@ -192,8 +212,13 @@ def main():
             for name, program in programs.items():
                 out_file = os.path.join(args.instructions, f"callgrind.{name}")
                 counts[name] = count_instructions(display, program, probe, out_file)
-                print(f"{name:8}{counts[name] / 1e6:10.1f} million instructions  ({out_file})")
-        print(f"ratio (game / floor): {counts['game'] / counts['floor']:.3f}")
+        print("million instructions up to the first frame")
+        print(f"{'':8}{'main thread':>13}{'all threads':>13}")
+        for name, (main_thread, all_threads) in counts.items():
+            print(f"{name:8}{main_thread / 1e6:13.1f}{all_threads / 1e6:13.1f}")
+        print(f"ratio of the main threads (game / floor): "
+              f"{counts['game'][0] / counts['floor'][0]:.3f}")
+        print(f"profiles: {os.path.join(args.instructions, 'callgrind.*-NN')}, one per thread")
         return
 
     runs = {name: [] for name in programs}
@@ -210,21 +235,25 @@ def main():
     print(f"{'':8}{'min ms':>9}{'median':>9}{'max':>9}{'peak RSS MiB':>15}{'page faults':>13}")
     medians = {}
     for name, results in runs.items():
-        low, middle, high = summary([milestones["frame"] for milestones, _, _ in results])
+        low, middle, high = summary([milestones["frame"] for milestones, _, _, _ in results])
         medians[name] = middle
-        rss = statistics.median(peak for _, peak, _ in results) / 1024
-        faults = statistics.median(faults for _, _, faults in results)
+        rss = statistics.median(peak for _, _, peak, _ in results) / 1024
+        faults = statistics.median(faults for _, _, _, faults in results)
         print(f"{name:8}{low:9.1f}{middle:9.1f}{high:9.1f}{rss:15.1f}{faults:13.0f}")
     print(f"ratio of the medians (game / floor): {medians['game'] / medians['floor']:.3f}")
 
     if args.stages:
-        print("\nmedian milestones, ms after launch")
-        print(f"{'':22}" + "".join(f"{name:>9}" for name in programs))
+        # Beside each time, the main thread's processor time so far: where the two part, the
+        # main thread waited (for the X server, the window manager, or a core).
+        print("\nmedian milestones, ms after launch: time, and the main thread's processor time")
+        print(f"{'':22}" + "".join(f"{name:>19}" for name in programs))
         for milestone in MILESTONES:
             row = []
             for results in runs.values():
-                stamps = [m[milestone] for m, _, _ in results if milestone in m]
-                row.append(f"{statistics.median(stamps):9.1f}" if stamps else f"{'-':>9}")
+                stamps = [m[milestone] for m, _, _, _ in results if milestone in m]
+                spent = [b[milestone] for _, b, _, _ in results if milestone in b]
+                row.append(f"{statistics.median(stamps):9.1f} {statistics.median(spent):9.1f}"
+                           if stamps else f"{'-':>19}")
             print(f"{milestone:22}" + "".join(row))
 
 
