@@ -12,10 +12,10 @@ run | test | sanitize) ;;
 esac
 
 # What building and running the game needs: the compiler and Qt, the window system plugin, Qt's
-# own texts in the languages of the packs, the fonts the pictures are drawn with at build time and
-# the windows are lettered with.
+# own texts in the languages of the packs, fontconfig (whose configuration a start reads early),
+# the fonts the pictures are drawn with at build time and the windows are lettered with.
 packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
-    fonts-dejavu-core fonts-liberation2)
+    libfontconfig-dev fonts-dejavu-core fonts-liberation2)
 if [ "$command" != run ]; then
     # Drawing the desktop icons, and building and checking the installed files and the Debian
     # package.

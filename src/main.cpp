@@ -1,20 +1,23 @@
 #include "app/program.h"
 #include "platform/fonts.h"
+#include "platform/startupwork.h"
 
 #include <QApplication>
-#include <QIcon>
 
 using namespace Qt::StringLiterals;
 
 int main(int argc, char *argv[]) {
+    platform::TStartupWork startupWork(u":/icons/brenmoor.png"_s);
     QApplication application(argc, argv);
+    startupWork.applicationMade();
     application.setApplicationName(u"Brenmoor"_s);
     application.setOrganizationName(u"Halvorix"_s);
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(BRENMOOR_APP_ID));
-    application.setWindowIcon(QIcon(u":/icons/brenmoor.png"_s));
     platform::substituteDesignFonts();
     TProgram program;
+    // Every window takes the icon when it is first shown.
+    QApplication::setWindowIcon(startupWork.windowIcon());
     // The help window may outlive the main window; closing the main window still ends the run.
     application.setQuitOnLastWindowClosed(false);
     QObject::connect(&program.Form1, &TForm1::closed, &application, &QApplication::quit);

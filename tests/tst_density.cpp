@@ -1,6 +1,7 @@
 #include "app/program.h"
 #include "platform/cursors.h"
 #include "platform/picture.h"
+#include "platform/startupwork.h"
 #include "support/controls.h"
 #include "support/settings.h"
 
@@ -39,6 +40,11 @@ int reportPictures() {
     report("cursor", cursor.size(), cursor.devicePixelRatio());
     const QList<QSize> icons = QIcon(u":/icons/brenmoor.png"_s).availableSizes();
     report("icon", *std::ranges::max_element(icons, {}, &QSize::width), 0);
+    // The icon the start hands every window, read on a second core.
+    platform::TStartupWork work(u":/icons/brenmoor.png"_s);
+    work.applicationMade();
+    const QList<QSize> windowIcons = work.windowIcon().availableSizes();
+    report("window-icon", *std::ranges::max_element(windowIcons, {}, &QSize::width), 0);
     return 0;
 }
 
@@ -47,7 +53,7 @@ struct Reported {
     qreal ratio = 0;
 };
 
-QHash<QString, Reported> picturesAtScale(const QString &scale) {
+QHash<QString, Reported> picturesAtScaleOnce(const QString &scale) {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"QT_SCALE_FACTOR"_s, scale);
@@ -66,6 +72,14 @@ QHash<QString, Reported> picturesAtScale(const QString &scale) {
     return reported;
 }
 
+// Each ratio's child runs once, whatever number of tests read its report.
+QHash<QString, Reported> picturesAtScale(const QString &scale) {
+    static QHash<QString, QHash<QString, Reported>> reports;
+    if (!reports.contains(scale))
+        reports.insert(scale, picturesAtScaleOnce(scale));
+    return reports.value(scale);
+}
+
 } // namespace
 
 class TestDensity : public QObject {
@@ -74,6 +88,8 @@ class TestDensity : public QObject {
   private slots:
     void everyPictureComesDrawnForTheScreensRatio_data();
     void everyPictureComesDrawnForTheScreensRatio();
+    void theWindowIconComesDrawnForTheScreensRatio_data();
+    void theWindowIconComesDrawnForTheScreensRatio();
 };
 
 void TestDensity::everyPictureComesDrawnForTheScreensRatio_data() {
@@ -102,6 +118,18 @@ void TestDensity::everyPictureComesDrawnForTheScreensRatio() {
         QCOMPARE(at[what].ratio, qreal(density));
     }
     QCOMPARE(at[u"icon"_s].size, QSize(128, 128) * density);
+}
+
+void TestDensity::theWindowIconComesDrawnForTheScreensRatio_data() {
+    everyPictureComesDrawnForTheScreensRatio_data();
+}
+
+void TestDensity::theWindowIconComesDrawnForTheScreensRatio() {
+    QFETCH(QString, scale);
+    QFETCH(int, density);
+    const QHash<QString, Reported> at = picturesAtScale(scale);
+    QVERIFY2(at.contains(u"window-icon"_s), "the program did not report its window icon");
+    QCOMPARE(at[u"window-icon"_s].size, QSize(128, 128) * density);
 }
 
 int main(int argc, char *argv[]) {

@@ -1,5 +1,6 @@
 #include "platform/messages.h"
 #include "platform/picture.h"
+#include "platform/startupwork.h"
 #include "support/seams.h"
 
 #include <QSignalSpy>
@@ -13,8 +14,13 @@ class PlatformTest : public QObject {
     void messageBoxAsksThroughTheSeamAndReturnsItsAnswer();
     void pictureControlPaintsOnItsOwnCopy();
     void pictureControlTakesThePictureSizeWhenAutoSized();
+    void pictureControlShowsItsFileAtTheFilesSize_data();
+    void pictureControlShowsItsFileAtTheFilesSize();
     void pictureControlReportsALeftClickInsideIt_data();
     void pictureControlReportsALeftClickInsideIt();
+    void startupWorkHandsTheIconFilesPictureToTheWindows_data();
+    void startupWorkHandsTheIconFilesPictureToTheWindows();
+    void startupWorkEndsWhenNoApplicationComes();
 };
 
 void PlatformTest::composedLineBreaksReachTheBoxAsSingleBreaks_data() {
@@ -74,6 +80,31 @@ void PlatformTest::pictureControlTakesThePictureSizeWhenAutoSized() {
     QCOMPARE(control.size(), QSize(71, 96));
 }
 
+void PlatformTest::pictureControlShowsItsFileAtTheFilesSize_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("the logo") << ":/pictures/about/Image1.png" << QSize(64, 64);
+    QTest::newRow("the Latin name") << ":/pictures/about/ImageNameE.png" << QSize(149, 22);
+    QTest::newRow("no such file keeps the control's size")
+        << ":/pictures/none.png" << QSize(10, 10);
+}
+
+void PlatformTest::pictureControlShowsItsFileAtTheFilesSize() {
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    platform::TImage control;
+    control.resize(10, 10);
+    control.setAutoSize(true);
+    control.setPictureFile(file);
+    // Sized before its picture is first asked for, as a window lays its controls out.
+    QCOMPARE(control.size(), size);
+    const QImage expected(file);
+    QCOMPARE(control.picture().isNull(), expected.isNull());
+    if (!expected.isNull())
+        QCOMPARE(control.picture(), expected.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(control.size(), size);
+}
+
 void PlatformTest::pictureControlReportsALeftClickInsideIt_data() {
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<int>("clicks");
@@ -92,6 +123,34 @@ void PlatformTest::pictureControlReportsALeftClickInsideIt() {
     QTEST(int(clicked.size()), "clicks");
     if (!clicked.isEmpty())
         QCOMPARE(clicked.first().first().value<platform::TImage *>()->tag(), 17);
+}
+
+void PlatformTest::startupWorkHandsTheIconFilesPictureToTheWindows_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("the game's icon") << ":/icons/brenmoor.png";
+    QTest::newRow("a picture of the store") << ":/pictures/about/Image1.png";
+    QTest::newRow("no such file") << ":/icons/nothing.png";
+}
+
+void PlatformTest::startupWorkHandsTheIconFilesPictureToTheWindows() {
+    QFETCH(QString, file);
+    platform::TStartupWork work(file);
+    work.applicationMade();
+    const QIcon icon = work.windowIcon();
+    const QImage expected = QImage(file).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(icon.isNull(), expected.isNull());
+    if (expected.isNull())
+        return;
+    QCOMPARE(icon.availableSizes(), QList<QSize>{expected.size()});
+    QCOMPARE(icon.pixmap(expected.size()).toImage().convertToFormat(expected.format()), expected);
+}
+
+void PlatformTest::startupWorkEndsWhenNoApplicationComes() {
+    // A start that fails before its application object is made still ends: destroying the work
+    // does not wait on for the application. Were it to, the test would hang here.
+    const auto work =
+        std::make_unique<platform::TStartupWork>(QStringLiteral(":/icons/brenmoor.png"));
+    QVERIFY(work);
 }
 
 QTEST_MAIN(PlatformTest)

@@ -3,6 +3,7 @@
 #include "platform/cursors.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
@@ -32,17 +33,30 @@ QString densityFile(const QString &path, int density) {
     return path.left(dot) + QStringLiteral("@%1x").arg(density) + path.mid(dot);
 }
 
-QImage readPicture(const QString &path, int density) {
-    for (int d = std::min(density, densityLimit); d >= 1; --d) {
+namespace {
+
+// The file of `path` drawn at `density`, or at the highest density below where it is not drawn
+// that fine; `drawnAt` receives the density of the file.
+QString drawnFile(const QString &path, int density, int &drawnAt) {
+    for (int d = std::min(density, densityLimit); d > 1; --d) {
         const QString file = densityFile(path, d);
-        if (d > 1 && !QFile::exists(file))
-            continue;
-        QImage image(file);
-        if (!image.isNull())
-            image.setDevicePixelRatio(d);
-        return image;
+        if (QFile::exists(file)) {
+            drawnAt = d;
+            return file;
+        }
     }
-    return {};
+    drawnAt = 1;
+    return path;
+}
+
+} // namespace
+
+QImage readPicture(const QString &path, int density) {
+    int drawnAt = 1;
+    QImage image(drawnFile(path, density, drawnAt));
+    if (!image.isNull())
+        image.setDevicePixelRatio(drawnAt);
+    return image;
 }
 
 TImage::TImage(QWidget *parent) : QWidget(parent) {}
@@ -64,14 +78,42 @@ void TImage::take(const QImage &picture) {
     update();
 }
 
+const QImage &TImage::picture() const {
+    ensurePicture();
+    return Picture;
+}
+
+const QImage &TImage::source() const {
+    ensurePicture();
+    return Source;
+}
+
 QSize TImage::pictureSize() const {
+    ensurePicture();
     return Picture.deviceIndependentSize().toSize();
 }
 
 void TImage::setPictureFile(const QString &path) {
     PictureFile = path;
     FileDensity = 0;
-    readPictureFile();
+    Source = Picture = QImage();
+    marks.clear();
+    if (AutoSize)
+        fitToFile();
+    update();
+}
+
+void TImage::fitToFile() {
+    int drawnAt = 1;
+    const QSize drawn =
+        QImageReader(drawnFile(PictureFile, pictureDensity(devicePixelRatioF()), drawnAt)).size();
+    if (drawn.isValid())
+        resize(drawn / drawnAt);
+}
+
+void TImage::ensurePicture() const {
+    if (!PictureFile.isEmpty() && FileDensity == 0)
+        const_cast<TImage *>(this)->readPictureFile();
 }
 
 void TImage::readPictureFile() {
@@ -83,6 +125,7 @@ void TImage::readPictureFile() {
 }
 
 void TImage::setPixel(int x, int y, const QColor &color) {
+    ensurePicture();
     if (!QRect(QPoint(0, 0), pictureSize()).contains(x, y))
         return;
     const int scale = densityOf(Picture);
@@ -94,6 +137,7 @@ void TImage::setPixel(int x, int y, const QColor &color) {
 }
 
 void TImage::setPixelFrom(int x, int y, const QImage &from, QPoint at) {
+    ensurePicture();
     const QSize fromSize = from.deviceIndependentSize().toSize();
     if (!QRect(QPoint(0, 0), pictureSize()).contains(x, y) ||
         !QRect(QPoint(0, 0), fromSize).contains(at))
@@ -110,6 +154,7 @@ void TImage::setPixelFrom(int x, int y, const QImage &from, QPoint at) {
 }
 
 QColor TImage::pixel(int x, int y) const {
+    ensurePicture();
     if (!QRect(QPoint(0, 0), pictureSize()).contains(x, y))
         return {};
     const int scale = densityOf(Picture);
@@ -129,7 +174,9 @@ void TImage::renewPicture(const QImage &picture, const QImage &from) {
 
 void TImage::setAutoSize(bool on) {
     AutoSize = on;
-    if (AutoSize && !Picture.isNull())
+    if (AutoSize && !PictureFile.isEmpty() && FileDensity == 0)
+        fitToFile();
+    else if (AutoSize && !Picture.isNull())
         resize(pictureSize());
 }
 
@@ -153,6 +200,7 @@ bool TImage::event(QEvent *event) {
 }
 
 void TImage::paintEvent(QPaintEvent *) {
+    ensurePicture();
     if (Picture.isNull())
         return;
     QPainter painter(this);

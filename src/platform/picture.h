@@ -30,12 +30,15 @@ class TImage : public QWidget {
     explicit TImage(QWidget *parent = nullptr);
 
     void setPicture(const QImage &picture);
-    const QImage &picture() const { return Picture; }
+    const QImage &picture() const;
     // The picture as it was given, without what was painted on the copy since.
-    const QImage &source() const { return Source; }
+    const QImage &source() const;
     QSize pictureSize() const;
     // Shows the picture file `path` (a .png) at the density of the screen the control is on, and
-    // changes the density whenever the control moves to a screen of another ratio.
+    // changes the density whenever the control moves to a screen of another ratio. The file is
+    // read when its picture is first needed (shown, painted or asked for), so that a window
+    // costs nothing at start-up for pictures it does not show yet; AutoSize takes the size
+    // from the file's header at once.
     void setPictureFile(const QString &path);
 
     // Paints the logical pixel (x, y) in one colour, every device pixel of it.
@@ -80,6 +83,10 @@ class TImage : public QWidget {
     };
     void take(const QImage &picture);
     void readPictureFile();
+    // Reads the picture file if it is still unread (a cache, hence const).
+    void ensurePicture() const;
+    // Takes the size of the picture file from its header, without reading the picture.
+    void fitToFile();
 
     QImage Source;
     QImage Picture;
