@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -105,6 +106,7 @@ class AboutTest : public QObject {
     void visShowsThePicturesLetteredForOneLanguage();
     void showingTheMainWindowShowsTheBorderlessSplashCentredOnTheScreenWithoutWaiting();
     void theSplashClosesWhenItsTimerFires();
+    void theSplashFollowsTheMainWindowToTheScreenUnmanaged();
     void theAboutBoxOpensModallyCentredOverTheMainWindowAtTheStartOfItsAnimation();
     void eachStageOfTheAnimationEndsAtItsRestingPlace();
     void aSecondOpeningReplaysTheAnimationFromTheStart();
@@ -163,6 +165,37 @@ void AboutTest::theSplashClosesWhenItsTimerFires() {
     QVERIFY(!run.program.aboutform.isVisible());
     QVERIFY(!run.about.anyTimerRuns());
     QVERIFY(run.program.Form1.isVisible());
+}
+
+void AboutTest::theSplashFollowsTheMainWindowToTheScreenUnmanaged() {
+    // The splash is shown once the main window has gone to the window system, so the window
+    // manager frames the main window first; the splash itself is left to no window manager,
+    // while the about box it may become is framed like every dialog.
+    AboutRun run;
+    Taboutform &form = run.program.aboutform;
+    struct ShowWatch : QObject {
+        std::function<void()> seen;
+        bool eventFilter(QObject *, QEvent *event) override {
+            if (event->type() == QEvent::Show)
+                seen();
+            return false;
+        }
+    } watch;
+    bool mainWindowUp = false;
+    watch.seen = [&] {
+        const QWindow *window = run.program.Form1.windowHandle();
+        mainWindowUp = window && window->isVisible();
+    };
+    form.installEventFilter(&watch);
+    run.program.Form1.show();
+    QVERIFY(form.isVisible());
+    QVERIFY(mainWindowUp);
+    QVERIFY(form.windowFlags().testFlag(Qt::X11BypassWindowManagerHint));
+    run.program.Form1.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&run.program.Form1));
+    QTest::keyClick(&run.program.Form1, Qt::Key_F12);
+    QVERIFY(run.about.hasBorder());
+    QVERIFY(!form.windowFlags().testFlag(Qt::X11BypassWindowManagerHint));
 }
 
 void AboutTest::theAboutBoxOpensModallyCentredOverTheMainWindowAtTheStartOfItsAnimation() {

@@ -48,12 +48,16 @@ platform::TImage *picture(QWidget *parent, const QString &name, QPoint at) {
 
 const QColor clGray(128, 128, 128);
 
-// The about box floats over every window, with or without its dialog border.
+// The about box floats over every window, with or without its dialog border. The borderless
+// splash is none of the window manager's business: shown at start-up while the window manager
+// frames the main window, it would make the main window's first frame wait for its own
+// framing. Unmanaged, it is drawn at once, centred where it is put, and stays over the
+// managed windows, which the window manager stacks beneath its own.
 constexpr Qt::WindowFlags dialogBorder = Qt::Dialog | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                                          Qt::WindowStaysOnTopHint;
-constexpr Qt::WindowFlags noBorder =
-    Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+constexpr Qt::WindowFlags noBorder = Qt::Dialog | Qt::FramelessWindowHint |
+                                     Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint;
 
 } // namespace
 

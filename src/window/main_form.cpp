@@ -245,7 +245,8 @@ void TForm1::FormShow() {
     picturesForRatio(devicePixelRatioF());
     if (!game.iniloaded)
         readwriteini(0);
-    showsplash();
+    // The splash follows in setVisible, once the window itself has gone to the window system.
+    splashDue = true;
 }
 
 void TForm1::FormResize() {
@@ -308,6 +309,17 @@ void TForm1::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
     if (!event->spontaneous())
         FormShow();
+}
+
+void TForm1::setVisible(bool visible) {
+    QMainWindow::setVisible(visible);
+    // The window manager starts framing the main window now; the splash is made and drawn
+    // meanwhile, so the main window's first frame does not wait for it. show() still returns
+    // with both on screen.
+    if (visible && splashDue) {
+        splashDue = false;
+        showsplash();
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent *event) {

@@ -79,7 +79,9 @@ class TForm1 : public QMainWindow, private TGameView, private TGameQuestions {
     // The client area below the menu bar, status bar included.
     QSize clientSize() const;
 
-    // Start-up and window (main_form.cpp).
+    // Start-up and window (main_form.cpp). The first showing reads the settings (FormShow) and
+    // then shows the splash.
+    void setVisible(bool visible) override;
     void FormShow();
     void FormResize();
     void FormClose();
@@ -271,6 +273,7 @@ class TForm1 : public QMainWindow, private TGameView, private TGameQuestions {
     bool assistednote = false;         // said once, when the run becomes assisted
     bool storenote = false;            // said once, when the statistics could not be saved
     bool storetold = false;
+    bool splashDue = false; // FormShow has run; the splash is to show
     // A deal that ended before its best result was known: counted and shown when it comes.
     struct TAwaitedBest {
         TDealOutcome outcome;
