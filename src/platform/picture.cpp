@@ -191,9 +191,10 @@ void TImage::setCursorNumber(int number) {
 }
 
 bool TImage::event(QEvent *event) {
-    // A control that shows a picture file follows the screen it is on: shown first, or moved
-    // to a screen of another ratio.
-    if (!PictureFile.isEmpty() &&
+    // A control that shows a picture file follows the screen it is on: shown again, or moved
+    // to a screen of another ratio. A picture not read yet is read at the ratio of its first
+    // painting.
+    if (!PictureFile.isEmpty() && FileDensity != 0 &&
         (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal))
         readPictureFile();
     return QWidget::event(event);
