@@ -11,10 +11,34 @@ class BenchPlay : public QObject {
     Q_OBJECT
 
   private slots:
+    void theFirstDealOfARunWithItsRepaint();
     void aWholeNewDealWithItsRepaint();
     void aClickThatPlaysACardWithItsRepaint();
 };
 
+// The deal a player meets first, once the window is up and the picture store has read ahead:
+// each run is a fresh table, so it is timed by hand over 21 runs, and the median is the result.
+void BenchPlay::theFirstDealOfARunWithItsRepaint() {
+    QList<qint64> nanoseconds;
+    for (int run = 0; run < 21; ++run) {
+        PlayTable table;
+        table.settings.ShowDialog = false;
+        table.program->BankForm.readAhead();
+        table.program->BankForm.waitForReadAhead();
+        QElapsedTimer timer;
+        timer.start();
+        table.form.model().newgame(0);
+        child<platform::TPanel>(table.form, "PanelMain")->repaint();
+        child<platform::TStatusBar>(table.form, "StatusGameBar")->repaint();
+        nanoseconds.append(timer.nsecsElapsed());
+    }
+    std::ranges::sort(nanoseconds);
+    QTest::setBenchmarkResult(qreal(nanoseconds[nanoseconds.size() / 2]),
+                              QTest::WalltimeNanoseconds);
+}
+
+// Each deal after the first also ends the one before: its statistics are saved, and its
+// search, if still running, is called off.
 void BenchPlay::aWholeNewDealWithItsRepaint() {
     PlayTable table;
     table.settings.ShowDialog = false;

@@ -124,6 +124,9 @@ class TestFormbank : public QObject {
     void aDensityNotDrawnGivesWayToTheHighestBelow();
     void anotherRatioChangesThePicturesHandedOutInPlace();
     void picturesAreReadOnlyWhenFirstAskedFor();
+    void readingAheadFillsTheStoreWithTheSamePictures();
+    void picturesReadAheadForAnEarlierStoreAreDropped_data();
+    void picturesReadAheadForAnEarlierStoreAreDropped();
 
   private:
     TBankForm bank;
@@ -413,6 +416,57 @@ void TestFormbank::picturesAreReadOnlyWhenFirstAskedFor() {
     // A start that shows only the empty stock place reads that one picture and no other.
     QVERIFY(store.picture("impusto") != nullptr);
     QCOMPARE(store.useRatio(2).size(), 1);
+}
+
+void TestFormbank::readingAheadFillsTheStoreWithTheSamePictures() {
+    TBankForm store;
+    // A picture asked for before keeps its place and its pixels: cards show it already.
+    const QImage *ace = store.face(2, 14);
+    const qint64 aceKey = ace->cacheKey();
+    store.readAhead();
+    store.waitForReadAhead();
+    QCOMPARE(store.face(2, 14), ace);
+    QCOMPARE(ace->cacheKey(), aceKey);
+    for (const QString &name : TBankForm::pictureNames())
+        QCOMPARE(*store.picture(name), *bank.picture(name));
+
+    // Every picture is in: another ratio renews them all.
+    TBankForm other;
+    other.readAhead();
+    other.waitForReadAhead();
+    QCOMPARE(other.useRatio(2).size(), TBankForm::pictureNames().size());
+}
+
+void TestFormbank::picturesReadAheadForAnEarlierStoreAreDropped_data() {
+    QTest::addColumn<bool>("refill");
+    QTest::newRow("refilled from a folder") << true;
+    QTest::newRow("another ratio") << false;
+}
+
+void TestFormbank::picturesReadAheadForAnEarlierStoreAreDropped() {
+    QFETCH(bool, refill);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const QString &name : TBankForm::pictureNames())
+        QVERIFY(QFile::copy(":/pictures/" + name + ".png", dir.filePath(name + ".png")));
+    QImage red(71, 96, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(QFile::remove(dir.filePath("ImRub3.png")));
+    QVERIFY(red.save(dir.filePath("ImRub3.png")));
+
+    TBankForm store;
+    store.readAhead();
+    if (refill)
+        QVERIFY(store.load(dir.path()));
+    else
+        store.useRatio(2);
+    store.waitForReadAhead();
+    if (refill) {
+        QCOMPARE(store.back(3)->pixel(0, 0), QColor(Qt::red).rgb());
+    } else {
+        QCOMPARE(store.back(3)->size(), QSize(142, 192));
+        QCOMPARE(store.back(3)->devicePixelRatio(), 2.0);
+    }
 }
 
 QTEST_MAIN(TestFormbank)

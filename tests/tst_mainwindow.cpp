@@ -53,6 +53,7 @@ class MainWindowTest : public QObject {
     void theNineWindowsAreCreatedOnceInOrderWithTheirDesign_data();
     void theNineWindowsAreCreatedOnceInOrderWithTheirDesign();
     void aFreshWindowHoldsTheStartValuesOfTheGame();
+    void theStoreReadsItsPicturesOnceTheWindowHasDrawnItsFirstFrame();
     void menuItemsStartWithTheirCaptionShortcutAndState_data();
     void menuItemsStartWithTheirCaptionShortcutAndState();
     void menusHoldTheirItemsInOrder();
@@ -103,6 +104,17 @@ void MainWindowTest::theNineWindowsAreCreatedOnceInOrderWithTheirDesign() {
         QCOMPARE(window->windowTitle(), caption);
     // C++ builds members in declaration order: each window exists before the next one.
     QVERIFY(reinterpret_cast<char *>(windows[index - 1]) < reinterpret_cast<char *>(window));
+}
+
+void MainWindowTest::theStoreReadsItsPicturesOnceTheWindowHasDrawnItsFirstFrame() {
+    SeamFixture seams;
+    TProgram program;
+    program.Form1.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&program.Form1));
+    QCoreApplication::processEvents();
+    program.BankForm.waitForReadAhead();
+    // Every picture is in: another ratio renews them all.
+    QCOMPARE(program.BankForm.useRatio(2).size(), TBankForm::pictureNames().size());
 }
 
 void MainWindowTest::aFreshWindowHoldsTheStartValuesOfTheGame() {

@@ -2,10 +2,14 @@
 
 #include "platform/picture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QScreen>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 TBankForm::TBankForm(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("BankForm"));
@@ -20,6 +24,7 @@ TBankForm::TBankForm(QWidget *parent) : QWidget(parent) {
 }
 
 bool TBankForm::load(const QString &folder) {
+    ++Generation;
     pictures.clear();
     const QDir dir(folder);
     const QStringList names = pictureNames();
@@ -51,12 +56,63 @@ QHash<qint64, const QImage *> TBankForm::useRatio(qreal ratio) {
     return renewed;
 }
 
-// One pixel format for every picture, so that painting marks on a copy works the same on all.
 QImage TBankForm::readSlot(const Slot &slot) const {
-    QImage image = platform::readPicture(slot.file, Density);
+    return readFile(slot.file, Density);
+}
+
+// One pixel format for every picture, so that painting marks on a copy works the same on all.
+QImage TBankForm::readFile(const QString &file, int density) {
+    QImage image = platform::readPicture(file, density);
     if (!image.isNull() && image.format() != QImage::Format_RGB32)
         image.convertTo(QImage::Format_RGB32);
     return image;
+}
+
+void TBankForm::readAhead() {
+    if (reader.joinable())
+        return;
+    QList<std::pair<QString, QString>> unread;
+    for (auto slot = pictures.cbegin(); slot != pictures.cend(); ++slot)
+        if (!slot->read)
+            unread.append({slot.key(), slot->file});
+    if (unread.isEmpty())
+        return;
+    reader = std::jthread([this, unread, density = Density,
+                           generation = Generation](std::stop_token stop) {
+        // Whatever the window does meanwhile comes first.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+        QList<std::pair<QString, QImage>> read;
+        for (const auto &[name, file] : unread) {
+            if (stop.stop_requested())
+                return;
+            read.append({name, readFile(file, density)});
+        }
+        QMetaObject::invokeMethod(
+            this, [this, generation, density, read] { takeReadAhead(generation, density, read); },
+            Qt::QueuedConnection);
+    });
+}
+
+void TBankForm::takeReadAhead(int generation, int density,
+                              const QList<std::pair<QString, QImage>> &read) {
+    // Pictures of another filling or density are stale; a slot read meanwhile keeps its picture,
+    // whose pointer has been handed out.
+    if (generation != Generation || density != Density)
+        return;
+    for (const auto &[name, image] : read) {
+        const auto slot = pictures.find(name);
+        if (slot != pictures.end() && !slot->read) {
+            slot->image = image;
+            slot->read = true;
+        }
+    }
+}
+
+void TBankForm::waitForReadAhead() {
+    if (!reader.joinable())
+        return;
+    reader.join();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 const QImage *TBankForm::picture(const QString &name) const {

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <thread>
+
 // The picture store: a window that is never shown and holds the 52 faces, the 12 backs and the
 // three table pictures. Card controls take copies of these pictures; the store's own never change
 // but for their density. It hands out the pictures drawn for the screen's ratio, each read from
@@ -33,6 +35,14 @@ class TBankForm : public QWidget {
     static QString faceName(int suit, int picno);
     static QStringList pictureNames();
 
+    // Reads every picture not read yet on a thread of its own, at low priority, so that the
+    // first deal finds its pictures ready; they come back to the store in one piece when all
+    // are read. A picture asked for before then is read at once, as ever. Called once the main
+    // window has shown its first frame.
+    void readAhead();
+    // Waits until the pictures read ahead are in the store (tests and benchmarks).
+    void waitForReadAhead();
+
   private:
     struct Slot {
         QString file;
@@ -40,8 +50,14 @@ class TBankForm : public QWidget {
         bool read = false;
     };
     QImage readSlot(const Slot &slot) const;
+    static QImage readFile(const QString &file, int density);
+    void takeReadAhead(int generation, int density, const QList<std::pair<QString, QImage>> &read);
 
     // Filled by load(); later only the pictures in the slots change, never the slots themselves.
     mutable QHash<QString, Slot> pictures;
     int Density = 1;
+    // Counts the fillings, so that pictures read ahead for an earlier one are dropped.
+    int Generation = 0;
+    // Last, so that it is stopped and joined first when the store goes; what it read is dropped.
+    std::jthread reader;
 };

@@ -290,6 +290,15 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event) {
         fitToKnownFrame();
     if (watched == this && event->type() == QEvent::ScreenChangeInternal)
         picturesForRatio(devicePixelRatioF());
+    // Once the window has drawn its first frame, the store reads the other pictures in the
+    // background, so that the first deal does not wait for its cards to be read.
+    if (watched == this && event->type() == QEvent::Paint && !picturesReadAhead) {
+        picturesReadAhead = true;
+        QTimer::singleShot(0, this, [this] {
+            if (windows.BankForm)
+                windows.BankForm->readAhead();
+        });
+    }
     // The window sees every key before the focused control does. A key that travels up
     // through its parents passes here once per widget; both handlers only set a flag.
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {

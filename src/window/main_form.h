@@ -273,7 +273,8 @@ class TForm1 : public QMainWindow, private TGameView, private TGameQuestions {
     bool assistednote = false;         // said once, when the run becomes assisted
     bool storenote = false;            // said once, when the statistics could not be saved
     bool storetold = false;
-    bool splashDue = false; // FormShow has run; the splash is to show
+    bool splashDue = false;         // FormShow has run; the splash is to show
+    bool picturesReadAhead = false; // the store reads ahead once the first frame is drawn
     // A deal that ended before its best result was known: counted and shown when it comes.
     struct TAwaitedBest {
         TDealOutcome outcome;
