@@ -52,7 +52,7 @@ const QColor clGray(128, 128, 128);
 // splash is none of the window manager's business: shown at start-up while the window manager
 // frames the main window, it would make the main window's first frame wait for its own
 // framing. Unmanaged, it is drawn at once, centred where it is put, and stays over the
-// managed windows, which the window manager stacks beneath its own.
+// managed windows.
 constexpr Qt::WindowFlags dialogBorder = Qt::Dialog | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                                          Qt::WindowStaysOnTopHint;
