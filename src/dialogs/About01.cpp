@@ -53,9 +53,7 @@ const QColor clGray(128, 128, 128);
 // frames the main window, it would make the main window's first frame wait for its own
 // framing. Unmanaged, it is drawn at once, centred where it is put, and stays over the
 // managed windows.
-constexpr Qt::WindowFlags dialogBorder = Qt::Dialog | Qt::CustomizeWindowHint |
-                                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                                         Qt::WindowStaysOnTopHint;
+constexpr Qt::WindowFlags dialogBorder = platform::closeBoxOnly | Qt::WindowStaysOnTopHint;
 constexpr Qt::WindowFlags noBorder = Qt::Dialog | Qt::FramelessWindowHint |
                                      Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint;
 

@@ -11,8 +11,7 @@ namespace platform {
 TDialogWindow::TDialogWindow(const QString &caption, int clientWidth, int clientHeight,
                              BorderStyle border, QWidget *parent)
     : QDialog(parent) {
-    Qt::WindowFlags flags =
-        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags = closeBoxOnly;
     if (border == BorderStyle::ToolWindow)
         flags |= Qt::Tool;
     setWindowFlags(flags);

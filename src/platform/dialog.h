@@ -10,6 +10,11 @@ struct TApplication;
 
 enum class BorderStyle { Dialog, ToolWindow };
 
+// A dialog's frame with a close box only: a window that waits for an answer is not to be
+// minimised or maximised.
+inline constexpr Qt::WindowFlags closeBoxOnly =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
 // A fixed-size window of the program: its designed client size, caption and border. With an
 // owner it is the owner's dialog: the window manager keeps it over the owner, and shown modally
 // it blocks the owner alone, so a help window opened from it takes input all the while. Its

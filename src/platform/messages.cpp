@@ -1,5 +1,7 @@
 #include "platform/messages.h"
 
+#include "platform/dialog.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -25,10 +27,8 @@ QString normalizeLineBreaks(const QString &text) {
 
 std::unique_ptr<QMessageBox> makeMessageBox(const MessageRequest &request, QWidget *owner) {
     auto box = std::make_unique<QMessageBox>(owner);
-    // A close box only, as on the game's own dialogs: a box that waits for an answer is not
-    // to be minimised or maximised.
-    box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                        Qt::WindowCloseButtonHint);
+    // A close box only, as on the game's own dialogs.
+    box->setWindowFlags(closeBoxOnly);
     box->setTextFormat(Qt::PlainText);
     box->setText(request.text);
     box->setWindowTitle(request.caption);
