@@ -127,12 +127,11 @@ void Taboutform::createControls() {
     platform::setBackColor(*Edit1, platform::clSilver);
     platform::setTextColor(*Edit1, Qt::black);
     PanelSecret->show();
-    controlTexts.controlsMade();
 }
 
 platform::TextTable Taboutform::textTable() {
     using platform::textStep;
-    platform::TextTable steps = controlTexts.textTable();
+    platform::TextTable steps = keptTextTable();
     steps.insert(steps.end(), {textStep(19, packtext::aboutCaption, static_cast<QWidget *>(this),
                                         &QWidget::setWindowTitle),
                                textStep(20, packtext::aboutPlatform, Labelfor, &QLabel::setText),

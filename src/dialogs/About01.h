@@ -42,10 +42,10 @@ class Taboutform : public platform::TDialogWindow {
 
   protected:
     void createControls() override;
+    platform::TextTable controlTextTable() override;
     void hideEvent(QHideEvent *event) override;
 
   private:
-    platform::TextTable controlTextTable();
     void setDialogBorder(bool on);
     bool hasDialogBorder() const;
 
@@ -70,5 +70,4 @@ class Taboutform : public platform::TDialogWindow {
     QTimer *Timerflyform;
     // Changing the border hides the window for a moment; that is no closing.
     bool changingBorder = false;
-    platform::TKeptTexts controlTexts{[this] { return controlTextTable(); }};
 };

@@ -70,11 +70,10 @@ void TFormsmena::createControls() {
     platform::setButtonPicture(*BitBtn2, QStyle::SP_DialogCancelButton);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-    controlTexts.controlsMade();
 }
 
 platform::TextTable TFormsmena::textTable() {
-    platform::TextTable steps = controlTexts.textTable();
+    platform::TextTable steps = keptTextTable();
     steps.push_back(platform::textStep(41, packtext::deckCaption, static_cast<QWidget *>(this),
                                        &QWidget::setWindowTitle));
     return steps;

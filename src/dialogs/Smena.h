@@ -34,6 +34,7 @@ class TFormsmena : public platform::TDialogWindow {
 
   protected:
     void createControls() override;
+    platform::TextTable controlTextTable() override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -42,7 +43,6 @@ class TFormsmena : public platform::TDialogWindow {
     void FormShow();
     // The arrow keys move the highlight; true when the key was one of them.
     bool FormKeyDown(int key);
-    platform::TextTable controlTextTable();
     void createthumbnails(QSize back);
     void arrange();
 
@@ -55,7 +55,6 @@ class TFormsmena : public platform::TDialogWindow {
     int selrub = 1;
     int startrub = 1;
     QRect ownerrect;
-    platform::TKeptTexts controlTexts{[this] { return controlTextTable(); }};
 };
 
 // The back an arrow key moves the highlight to: Up and Down switch rows in the same column,

@@ -97,6 +97,7 @@ void TDialogWindow::ensureBuilt() {
     if (std::exchange(built, true))
         return;
     createControls();
+    controlTexts.controlsMade();
 }
 
 void TDialogWindow::keyPressEvent(QKeyEvent *event) {

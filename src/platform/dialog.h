@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/texttable.h"
+
 #include <QDialog>
 #include <QHash>
 #include <functional>
@@ -60,6 +62,12 @@ class TDialogWindow : public QDialog {
     // Makes the controls ensureBuilt() asks for; a dialog that makes all of them at once
     // leaves it empty.
     virtual void createControls() {}
+    // The text steps of the controls createControls() makes. Until they exist, the texts a
+    // language pack gives them are kept, and they take them when ensureBuilt() has made them.
+    virtual TextTable controlTextTable() { return {}; }
+    // The steps of controlTextTable() for the language loader, keeping or applying as fits; a
+    // dialog's textTable() adds the steps of what it makes at once.
+    TextTable keptTextTable() { return controlTexts.textTable(); }
     // F1 opens the topic of the focused control.
     void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
@@ -71,6 +79,7 @@ class TDialogWindow : public QDialog {
     QHash<const QWidget *, int> controlContexts;
     const TApplication *helpProvider = nullptr;
     bool built = false;
+    TKeptTexts controlTexts{[this] { return controlTextTable(); }};
 };
 
 } // namespace platform

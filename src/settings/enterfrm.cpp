@@ -49,11 +49,10 @@ void TFormEnter::createControls() {
     BitBtn1 = platform::placed(new QPushButton(u"OK"_s, this), u"BitBtn1"_s, {4, 60, 225, 21});
     platform::setTextColor(*BitBtn1, platform::clMaroon);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    controlTexts.controlsMade();
 }
 
 platform::TextTable TFormEnter::textTable() {
-    platform::TextTable steps = controlTexts.textTable();
+    platform::TextTable steps = keptTextTable();
     steps.push_back(platform::textStep(23, packtext::newPlayer, static_cast<QWidget *>(this),
                                        &QWidget::setWindowTitle));
     return steps;

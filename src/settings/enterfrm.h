@@ -30,16 +30,14 @@ class TFormEnter : public platform::TDialogWindow {
 
   protected:
     void createControls() override;
+    platform::TextTable controlTextTable() override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
-    platform::TextTable controlTextTable();
-
     platform::TBevel *Bevel1 = nullptr;
     platform::TCaptionPanel *Panelcapt = nullptr;
     QLineEdit *Edit1 = nullptr;
     QPushButton *BitBtn1 = nullptr;
-    platform::TKeptTexts controlTexts{[this] { return controlTextTable(); }};
 };

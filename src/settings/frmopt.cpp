@@ -60,7 +60,6 @@ void TFormOptions::createControls() {
     setHelpContext(gamepage, gamepageHelpContext);
     setHelpContext(optpage, optpageHelpContext);
     setHelpContext(BitBtn2, BitBtn2HelpContext);
-    controlTexts.controlsMade();
 }
 
 void TFormOptions::createGamePage() {
@@ -104,7 +103,7 @@ void TFormOptions::createOptPage() {
 
 // The caption and the help context are the window's own; the controls may not exist yet.
 platform::TextTable TFormOptions::textTable() {
-    platform::TextTable steps = controlTexts.textTable();
+    platform::TextTable steps = keptTextTable();
     steps.push_back(platform::textStep(26, packtext::optionsCaption, static_cast<QWidget *>(this),
                                        &QWidget::setWindowTitle));
     steps.push_back({35, packtext::optionsHelpContext,

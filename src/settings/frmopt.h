@@ -46,11 +46,11 @@ class TFormOptions : public platform::TDialogWindow {
 
   protected:
     void createControls() override;
+    platform::TextTable controlTextTable() override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
   private:
-    platform::TextTable controlTextTable();
     void createGamePage();
     void createOptPage();
     // A pack whose help context is no number keeps the context in force and says so.
@@ -59,7 +59,6 @@ class TFormOptions : public platform::TDialogWindow {
     bool optaccepted = false;
     bool optuninstall = false;
     bool optnewlang = false;
-    platform::TKeptTexts controlTexts{[this] { return controlTextTable(); }};
 
     platform::TBevel *Bevel1 = nullptr;
     QStackedWidget *Noteopt = nullptr;
