@@ -18,6 +18,16 @@ bool isRed(QRgb pixel) {
            colour.value() >= 130;
 }
 
+// Copies the store's own pictures into `folder`, a folder the store can be filled from.
+bool copyStoreTo(const QTemporaryDir &folder) {
+    if (!folder.isValid())
+        return false;
+    for (const QString &name : TBankForm::pictureNames())
+        if (!QFile::copy(":/pictures/" + name + ".png", folder.filePath(name + ".png")))
+            return false;
+    return true;
+}
+
 bool hasRedPixel(const QImage &image) {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -210,9 +220,7 @@ void TestFormbank::loadingLeavesOutExactlyThePictureThatCannotBeRead() {
 
 void TestFormbank::loadingAFullFolderReadsEveryPicture() {
     QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    for (const QString &name : TBankForm::pictureNames())
-        QVERIFY(QFile::copy(":/pictures/" + name + ".png", dir.filePath(name + ".png")));
+    QVERIFY(copyStoreTo(dir));
     TBankForm store;
     QVERIFY(store.load(dir.path()));
     QCOMPARE(*store.face(2, 14), *bank.face(2, 14));
@@ -379,9 +387,7 @@ void TestFormbank::aDensityNotDrawnGivesWayToTheHighestBelow() {
     QCOMPARE(finest.size(), QSize(213, 288));
 
     QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    for (const QString &name : TBankForm::pictureNames())
-        QVERIFY(QFile::copy(":/pictures/" + name + ".png", dir.filePath(name + ".png")));
+    QVERIFY(copyStoreTo(dir));
     TBankForm store;
     QVERIFY(store.load(dir.path()));
     store.useRatio(2);
@@ -446,9 +452,7 @@ void TestFormbank::picturesReadAheadForAnEarlierStoreAreDropped_data() {
 void TestFormbank::picturesReadAheadForAnEarlierStoreAreDropped() {
     QFETCH(bool, refill);
     QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    for (const QString &name : TBankForm::pictureNames())
-        QVERIFY(QFile::copy(":/pictures/" + name + ".png", dir.filePath(name + ".png")));
+    QVERIFY(copyStoreTo(dir));
     QImage red(71, 96, QImage::Format_RGB32);
     red.fill(Qt::red);
     QVERIFY(QFile::remove(dir.filePath("ImRub3.png")));
