@@ -112,7 +112,7 @@ void TImage::fitToFile() {
 }
 
 void TImage::ensurePicture() const {
-    if (!PictureFile.isEmpty() && FileDensity == 0)
+    if (fileUnread())
         const_cast<TImage *>(this)->readPictureFile();
 }
 
@@ -174,7 +174,7 @@ void TImage::renewPicture(const QImage &picture, const QImage &from) {
 
 void TImage::setAutoSize(bool on) {
     AutoSize = on;
-    if (AutoSize && !PictureFile.isEmpty() && FileDensity == 0)
+    if (AutoSize && fileUnread())
         fitToFile();
     else if (AutoSize && !Picture.isNull())
         resize(pictureSize());
@@ -194,7 +194,7 @@ bool TImage::event(QEvent *event) {
     // A control that shows a picture file follows the screen it is on: shown again, or moved
     // to a screen of another ratio. A picture not read yet is read at the ratio of its first
     // painting.
-    if (!PictureFile.isEmpty() && FileDensity != 0 &&
+    if (!PictureFile.isEmpty() && !fileUnread() &&
         (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal))
         readPictureFile();
     return QWidget::event(event);

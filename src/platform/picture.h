@@ -83,6 +83,8 @@ class TImage : public QWidget {
     };
     void take(const QImage &picture);
     void readPictureFile();
+    // A picture file is shown whose picture has not been read yet.
+    bool fileUnread() const { return !PictureFile.isEmpty() && FileDensity == 0; }
     // Reads the picture file if it is still unread (a cache, hence const).
     void ensurePicture() const;
     // Takes the size of the picture file from its header, without reading the picture.
