@@ -260,13 +260,20 @@ void DealHelpTest::statisticsThatCannotBeSavedAreToldOnce() {
     QVERIFY(QDir().mkpath(statisticsPath()));
     const QString unsaved = u"The statistics could not be saved"_s;
     table.newGame();
+    // The window hears of a failed write once the writer has made it.
+    auto written = [&] {
+        settleStatistics();
+        QCoreApplication::sendPostedEvents(&table.form, QEvent::MetaCall);
+    };
     for (int draws = 0; draws < stockSize; ++draws)
         table.clickStock();
+    written();
     QVERIFY(middlePanel(table).contains(unsaved));
     table.clickStock();
     QVERIFY(!middlePanel(table).contains(unsaved));
     for (int draws = 1; draws < stockSize; ++draws)
         table.clickStock();
+    written();
     QVERIFY(middlePanel(table).startsWith(u"You"_s));
     QVERIFY(!middlePanel(table).contains(unsaved));
     QVERIFY(QFileInfo(statisticsPath()).isDir());

@@ -1,9 +1,11 @@
 #include "records/statistics.h"
 
+#include "platform/filewriter.h"
 #include "platform/store.h"
 #include "platform/storefile.h"
 
 #include <QJsonDocument>
+#include <QObject>
 #include <QJsonObject>
 
 using namespace Qt::StringLiterals;
@@ -74,6 +76,13 @@ QJsonObject readAsFarAsItGoes(const QByteArray &text, bool *whole) {
     return {};
 }
 
+// One writer for the whole program, so that the file sees its writes in order. Started by the
+// first write; at the program's end it makes the writes still waiting before it goes.
+platform::TFileWriter &writer() {
+    static platform::TFileWriter fileWriter;
+    return fileWriter;
+}
+
 } // namespace
 
 QByteArray statisticsToJson(const TStatistics &statistics) {
@@ -102,6 +111,7 @@ QString statisticsPath() {
 }
 
 TStatistics loadStatistics() {
+    settleStatistics();
     const QString path = statisticsPath();
     const std::optional<QByteArray> text = platform::readRegularFile(path, statisticsSizeLimit);
     if (!text)
@@ -120,10 +130,17 @@ TStatistics loadStatistics() {
 }
 
 bool saveStatistics(const TStatistics &statistics) {
-    try {
-        platform::writeRegularFile(statisticsPath(), statisticsToJson(statistics));
-        return true;
-    } catch (const platform::StoreError &) {
-        return false;
-    }
+    writer().write(statisticsPath(), statisticsToJson(statistics));
+    return writer().settle();
+}
+
+void saveStatisticsLater(const TStatistics &statistics, QObject *receiver,
+                         std::function<void()> failed) {
+    writer().write(statisticsPath(), statisticsToJson(statistics), [receiver, failed] {
+        QMetaObject::invokeMethod(receiver, failed, Qt::QueuedConnection);
+    });
+}
+
+void settleStatistics() {
+    writer().settle();
 }

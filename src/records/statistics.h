@@ -4,6 +4,9 @@
 #include <QHash>
 #include <QString>
 #include <cstdint>
+#include <functional>
+
+class QObject;
 
 // What the game counts for each player over all runs.
 struct TPlayerStats {
@@ -29,7 +32,17 @@ TStatistics statisticsFromJson(const QByteArray &text, bool *whole = nullptr);
 // The file beside the settings file, in the same folder. Only a regular file (or a link to one)
 // is read or replaced there; a damaged file is read as far as it goes and kept aside, beside it
 // as "….damaged", before the next write replaces it.
+//
+// The file is written on a thread of its own (see saveStatisticsLater), and everything here
+// waits for the writes asked for before it: a read sees the latest counts, and a write made now
+// is never undone by an older one that was still waiting.
 QString statisticsPath();
 TStatistics loadStatistics();
 // Written whole or not at all; false when the folder or the file cannot be written.
 bool saveStatistics(const TStatistics &statistics);
+// The same without waiting for the disk. When the write fails, `failed` is called on the
+// thread of `receiver`, which settles the writes before it is destroyed.
+void saveStatisticsLater(const TStatistics &statistics, QObject *receiver,
+                         std::function<void()> failed);
+// Waits until the file holds what was last asked of it.
+void settleStatistics();

@@ -78,10 +78,15 @@ void TForm1::showDealNote(const TDealOutcome &outcome,
     showDealInfo();
 }
 
-// The statistics are a bonus: a file that cannot be written costs them, not the game. The
-// player hears of it once while the game runs, in the middle panel.
+// Written while the game goes on: a deal's end never waits for the disk.
 void TForm1::keepStatistics() {
-    if (saveStatistics(stats) || storetold)
+    saveStatisticsLater(stats, this, [this] { statisticsUnsaved(); });
+}
+
+// The statistics are a bonus: a file that cannot be written costs them, not the game. The
+// player hears of it once while the game runs, in the middle panel, when the write has failed.
+void TForm1::statisticsUnsaved() {
+    if (storetold)
         return;
     storetold = storenote = true;
     showDealInfo();

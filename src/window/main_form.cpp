@@ -64,7 +64,10 @@ TForm1::TForm1(platform::TApplication &application)
     qApp->installEventFilter(this);
 }
 
-TForm1::~TForm1() = default;
+// A failed write of the statistics calls back to the window, so the writes end first.
+TForm1::~TForm1() {
+    settleStatistics();
+}
 
 void TForm1::attachWindows(const TWindows &others) {
     windows = others;

@@ -234,6 +234,7 @@ class TForm1 : public QMainWindow, private TGameView, private TGameQuestions {
     void moveMade();
     void endedDealSolved(const solver::BestLine &best);
     void keepStatistics();
+    void statisticsUnsaved();
     void showDealNote(const TDealOutcome &outcome, const std::optional<solver::BestLine> &best);
 
     // What the model asks (commands.cpp, dialogs.cpp).

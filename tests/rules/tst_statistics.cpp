@@ -1,9 +1,11 @@
+#include "platform/filewriter.h"
 #include "platform/store.h"
 #include "records/statistics.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTest>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,6 +61,9 @@ class StatisticsTest : public QObject {
     void aDamagedFileIsReplacedWholeByTheNextSave();
     void nothingButARegularFileIsReadOrReplaced_data();
     void nothingButARegularFileIsReadOrReplaced();
+    void aWriteLaterReachesTheFileAndItsFailureTheReceiver_data();
+    void aWriteLaterReachesTheFileAndItsFailureTheReceiver();
+    void theWriterMakesTheLatestWriteOfEachFileInOrder();
 };
 
 void StatisticsTest::theFileLiesBesideTheSettingsFile() {
@@ -167,6 +172,69 @@ void StatisticsTest::nothingButARegularFileIsReadOrReplaced() {
     QVERIFY(::lstat(path.constData(), &after) == 0);
     QCOMPARE(after.st_ino, before.st_ino);
     QCOMPARE(after.st_mode, before.st_mode);
+}
+
+void StatisticsTest::aWriteLaterReachesTheFileAndItsFailureTheReceiver_data() {
+    QTest::addColumn<bool>("writable");
+    QTest::newRow("a regular file") << true;
+    QTest::newRow("a folder at the path") << false;
+}
+
+// The write goes on while the caller does not wait: a read or a write made after it waits for
+// it, and a failure reaches the receiver through its own event loop, never on the writer's
+// thread.
+void StatisticsTest::aWriteLaterReachesTheFileAndItsFailureTheReceiver() {
+    QFETCH(bool, writable);
+    TemporaryStore store;
+    store.write({});
+    if (!writable) {
+        QVERIFY(QFile::remove(statisticsPath()));
+        QVERIFY(QDir().mkdir(statisticsPath()));
+    }
+    QObject receiver;
+    QList<QThread *> toldOn;
+    const TStatistics statistics{{u"Ann"_s, ann}};
+    saveStatisticsLater(statistics, &receiver, [&] { toldOn << QThread::currentThread(); });
+    QCOMPARE(loadStatistics(), writable ? statistics : TStatistics{});
+    QVERIFY(toldOn.isEmpty());
+    QCoreApplication::sendPostedEvents(&receiver, QEvent::MetaCall);
+    QCOMPARE(toldOn, writable ? QList<QThread *>{} : QList{QThread::currentThread()});
+
+    saveStatisticsLater({{u"Bob"_s, bob}}, &receiver, [] {});
+    QCOMPARE(saveStatistics(statistics), writable);
+    QCOMPARE(loadStatistics(), writable ? statistics : TStatistics{});
+}
+
+// Of the writes still waiting for one file only the latest is made, and never at the cost of
+// another file's.
+void StatisticsTest::theWriterMakesTheLatestWriteOfEachFileInOrder() {
+    QTemporaryDir folder;
+    const QString first = folder.filePath(u"first"_s);
+    const QString second = folder.filePath(u"second"_s);
+    auto content = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("none");
+    };
+    {
+        platform::TFileWriter writer;
+        for (int n = 1; n <= 40; ++n) {
+            writer.write(first, QByteArray::number(n));
+            if (n % 10 == 0)
+                writer.write(second, QByteArray::number(n));
+        }
+        QVERIFY(writer.settle());
+        QCOMPARE(content(first), "40");
+        QCOMPARE(content(second), "40");
+
+        writer.write(folder.path(), "no file");
+        QVERIFY(!writer.settle());
+        writer.write(second, "after a failure");
+        QVERIFY(writer.settle());
+        QCOMPARE(content(second), "after a failure");
+        // The writes still waiting when the writer goes are made first.
+        writer.write(first, "last");
+    }
+    QCOMPARE(content(first), "last");
 }
 
 QTEST_GUILESS_MAIN(StatisticsTest)
