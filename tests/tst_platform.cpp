@@ -3,8 +3,33 @@
 #include "platform/startupwork.h"
 #include "support/seams.h"
 
+#include <QPaintEvent>
 #include <QSignalSpy>
 #include <QTest>
+
+namespace {
+
+// Gathers the regions a widget paints.
+class PaintSpy : public QObject {
+  public:
+    PaintSpy(QWidget &widget, QRegion &painted) : widget(widget), painted(painted) {
+        widget.installEventFilter(this);
+    }
+    ~PaintSpy() override { widget.removeEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == &widget && event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+
+  private:
+    QWidget &widget;
+    QRegion &painted;
+};
+
+} // namespace
 
 class PlatformTest : public QObject {
     Q_OBJECT
@@ -14,6 +39,8 @@ class PlatformTest : public QObject {
     void messageBoxAsksThroughTheSeamAndReturnsItsAnswer();
     void pictureControlPaintsOnItsOwnCopy();
     void pictureControlTakesThePictureSizeWhenAutoSized();
+    void pictureControlRepaintsEveryPixelSetOnIt_data();
+    void pictureControlRepaintsEveryPixelSetOnIt();
     void pictureControlShowsItsFileAtTheFilesSize_data();
     void pictureControlShowsItsFileAtTheFilesSize();
     void pictureControlReportsALeftClickInsideIt_data();
@@ -78,6 +105,36 @@ void PlatformTest::pictureControlTakesThePictureSizeWhenAutoSized() {
     control.setAutoSize(true);
     control.setPicture(QImage(71, 96, QImage::Format_RGB32));
     QCOMPARE(control.size(), QSize(71, 96));
+}
+
+void PlatformTest::pictureControlRepaintsEveryPixelSetOnIt_data() {
+    QTest::addColumn<bool>("newPicture"); // given just before the pixel, not painted yet
+    QTest::newRow("a pixel set after the last paint") << false;
+    QTest::newRow("a pixel set on a new picture") << true;
+}
+
+// Pixels set while the whole control waits to be painted again spare their own updates; every
+// other pixel set is painted.
+void PlatformTest::pictureControlRepaintsEveryPixelSetOnIt() {
+    QFETCH(bool, newPicture);
+    QImage source(71, 96, QImage::Format_RGB32);
+    source.fill(Qt::white);
+    QWidget window;
+    window.resize(100, 120);
+    platform::TImage control(&window);
+    control.setPicture(source);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+
+    QRegion painted;
+    PaintSpy spy(control, painted);
+    if (newPicture)
+        control.setPicture(source);
+    control.setPixel(5, 7, Qt::green);
+    QCoreApplication::processEvents();
+    QVERIFY(painted.contains(QPoint(5, 7)));
+    QCOMPARE(painted.boundingRect() == control.rect(), newPicture);
 }
 
 void PlatformTest::pictureControlShowsItsFileAtTheFilesSize_data() {

@@ -75,7 +75,7 @@ void TImage::take(const QImage &picture) {
     marks.clear();
     if (AutoSize && !Picture.isNull())
         resize(pictureSize());
-    update();
+    updateWhole();
 }
 
 const QImage &TImage::picture() const {
@@ -100,7 +100,7 @@ void TImage::setPictureFile(const QString &path) {
     marks.clear();
     if (AutoSize)
         fitToFile();
-    update();
+    updateWhole();
 }
 
 void TImage::fitToFile() {
@@ -133,7 +133,7 @@ void TImage::setPixel(int x, int y, const QColor &color) {
         for (int i = 0; i < scale; ++i)
             Picture.setPixel(x * scale + i, y * scale + j, color.rgb());
     marks.insert(QPoint(x, y), {color, std::nullopt});
-    update(x, y, 1, 1);
+    updatePixel(x, y);
 }
 
 void TImage::setPixelFrom(int x, int y, const QImage &from, QPoint at) {
@@ -150,7 +150,7 @@ void TImage::setPixelFrom(int x, int y, const QImage &from, QPoint at) {
                              from.pixel(at.x() * fromScale + i * fromScale / scale,
                                         at.y() * fromScale + j * fromScale / scale));
     marks.insert(QPoint(x, y), {QColor(), at});
-    update(x, y, 1, 1);
+    updatePixel(x, y);
 }
 
 QColor TImage::pixel(int x, int y) const {
@@ -182,7 +182,7 @@ void TImage::setAutoSize(bool on) {
 
 void TImage::setStretch(bool on) {
     Stretch = on;
-    update();
+    updateWhole();
 }
 
 void TImage::setCursorNumber(int number) {
@@ -200,7 +200,18 @@ bool TImage::event(QEvent *event) {
     return QWidget::event(event);
 }
 
+void TImage::updateWhole() {
+    wholeUpdatePending = true;
+    update();
+}
+
+void TImage::updatePixel(int x, int y) {
+    if (!wholeUpdatePending)
+        update(x, y, 1, 1);
+}
+
 void TImage::paintEvent(QPaintEvent *) {
+    wholeUpdatePending = false;
     ensurePicture();
     if (Picture.isNull())
         return;

@@ -89,6 +89,10 @@ class TImage : public QWidget {
     void ensurePicture() const;
     // Takes the size of the picture file from its header, without reading the picture.
     void fitToFile();
+    // The whole control is to be painted again; a pixel set before that paint needs no update
+    // of its own, which spares a deal hundreds of one-pixel updates of the corner marks.
+    void updateWhole();
+    void updatePixel(int x, int y);
 
     QImage Source;
     QImage Picture;
@@ -99,6 +103,7 @@ class TImage : public QWidget {
     int CursorNumber = 0;
     bool AutoSize = false;
     bool Stretch = false;
+    bool wholeUpdatePending = false;
     ClickTracker clicks;
 };
 
