@@ -16,17 +16,25 @@ class BenchPlay : public QObject {
     void aClickThatPlaysACardWithItsRepaint();
 };
 
-// The deal a player meets first, once the window is up and the picture store has read ahead:
-// each run is a fresh table, so it is timed by hand over 21 runs, and the median is the result.
+// The deal a player meets first, once the window is up: it has drawn its first frame and done
+// the work it does ahead while idle. Each run is a fresh table, so it is timed by hand over 21
+// runs, and the median is the result.
 void BenchPlay::theFirstDealOfARunWithItsRepaint() {
     QList<qint64> nanoseconds;
     for (int run = 0; run < 21; ++run) {
         PlayTable table;
         table.settings.ShowDialog = false;
-        table.program->BankForm.readAhead();
+        QVERIFY(QTest::qWaitForWindowExposed(&table.form));
+        QCoreApplication::processEvents();
+        QVERIFY(table.form.cardimage(1));
         table.program->BankForm.waitForReadAhead();
+        // Timed from the player's answer to the name dialog: the time the dialog is up is the
+        // player's, not the deal's.
         QElapsedTimer timer;
-        timer.start();
+        table.seams.onModal = [&](QDialog &dialog) {
+            dialog.close();
+            timer.start();
+        };
         table.form.model().newgame(0);
         child<platform::TPanel>(table.form, "PanelMain")->repaint();
         child<platform::TStatusBar>(table.form, "StatusGameBar")->repaint();
@@ -42,6 +50,8 @@ void BenchPlay::theFirstDealOfARunWithItsRepaint() {
 void BenchPlay::aWholeNewDealWithItsRepaint() {
     PlayTable table;
     table.settings.ShowDialog = false;
+    // Painted for real: a window that is not on the screen ignores a repaint.
+    QVERIFY(QTest::qWaitForWindowExposed(&table.form));
     table.newGame();
     QBENCHMARK {
         table.form.model().newgame(0);

@@ -53,7 +53,7 @@ class MainWindowTest : public QObject {
     void theNineWindowsAreCreatedOnceInOrderWithTheirDesign_data();
     void theNineWindowsAreCreatedOnceInOrderWithTheirDesign();
     void aFreshWindowHoldsTheStartValuesOfTheGame();
-    void theStoreReadsItsPicturesOnceTheWindowHasDrawnItsFirstFrame();
+    void theWindowWorksAheadOnceItHasDrawnItsFirstFrame();
     void menuItemsStartWithTheirCaptionShortcutAndState_data();
     void menuItemsStartWithTheirCaptionShortcutAndState();
     void menusHoldTheirItemsInOrder();
@@ -106,15 +106,39 @@ void MainWindowTest::theNineWindowsAreCreatedOnceInOrderWithTheirDesign() {
     QVERIFY(reinterpret_cast<char *>(windows[index - 1]) < reinterpret_cast<char *>(window));
 }
 
-void MainWindowTest::theStoreReadsItsPicturesOnceTheWindowHasDrawnItsFirstFrame() {
+void MainWindowTest::theWindowWorksAheadOnceItHasDrawnItsFirstFrame() {
     SeamFixture seams;
     TProgram program;
+    auto winnersRow = [&] {
+        return program.Formwin.findChild<QWidget *>(QStringLiteral("tablepanel1"));
+    };
+    QVERIFY(!program.Form1.cardimage(1) && !winnersRow());
     program.Form1.show();
     QVERIFY(QTest::qWaitForWindowExposed(&program.Form1));
     QCoreApplication::processEvents();
     program.BankForm.waitForReadAhead();
+    // The card controls are made, and wait hidden for the first deal.
+    std::array<const platform::TImage *, cardCount + 1> made{};
+    for (int n = 1; n <= cardCount; ++n) {
+        made[n] = program.Form1.cardimage(n);
+        QVERIFY(made[n] && !made[n]->isVisibleTo(&program.Form1));
+    }
+    QVERIFY(!program.Form1.game.cardscreated);
+    // So are the winners table's rows, which the first deal fills.
+    QVERIFY(winnersRow());
     // Every picture is in: another ratio renews them all.
     QCOMPARE(program.BankForm.useRatio(2).size(), TBankForm::pictureNames().size());
+
+    // The first deal shows the controls made ahead, on their places.
+    program.Form1.model().newgame(0);
+    const TGameState &game = program.Form1.game;
+    QVERIFY(game.cardscreated);
+    for (int n = 1; n <= cardCount; ++n) {
+        QCOMPARE(program.Form1.cardimage(n), made[n]);
+        QVERIFY(made[n]->isVisibleTo(&program.Form1));
+        const TPlace place = game.place[n <= tableCardCount ? n : stockSlot];
+        QCOMPARE(made[n]->pos(), QPoint(place.left, place.top));
+    }
 }
 
 void MainWindowTest::aFreshWindowHoldsTheStartValuesOfTheGame() {

@@ -69,6 +69,8 @@ void TFormwin::showpage(std::uint8_t language, const QRect &owner) {
 }
 
 void TFormwin::buildpanels() {
+    if (panelsbuilt)
+        return;
     const QRect caption = Panelcapt->geometry();
     const int firstRow = caption.top() + caption.height() + 4;
     const int scoreLeft = caption.left() + nameWidth + 2;
@@ -97,8 +99,7 @@ void TFormwin::buildpanels() {
 }
 
 void TFormwin::firstcreate() {
-    if (!panelsbuilt)
-        buildpanels();
+    buildpanels();
     tablepanel[1]->setCaption(tableString(packtext::bestFiveHeading));
     tablepanel[winnerPlaces + 2]->setCaption(tableString(packtext::sumHeading));
     loadtable();

@@ -26,6 +26,9 @@ class TFormwin : public platform::TDialogWindow {
     // Lays the table out in `language` over the owner's outer rectangle and shows it modally.
     void showpage(std::uint8_t language, const QRect &owner);
     void firstcreate();
+    // The table's rows of panels, made once: by the first firstcreate, or ahead of it while the
+    // game waits for its first deal.
+    void buildpanels();
     void showscore();
     // Throws platform::StoreError when the table cannot be stored; the table in memory then
     // stays as it was.
@@ -41,7 +44,6 @@ class TFormwin : public platform::TDialogWindow {
     void keyPressEvent(QKeyEvent *event) override;
 
   private:
-    void buildpanels();
     QString tableString(int n) const;
 
     platform::TBevel *Bevel1;

@@ -5,8 +5,8 @@
 #include "platform/storefile.h"
 
 #include <QJsonDocument>
-#include <QObject>
 #include <QJsonObject>
+#include <QObject>
 
 using namespace Qt::StringLiterals;
 

@@ -6,18 +6,24 @@
 #include "platform/panel.h"
 #include "platform/picture.h"
 
+#include <span>
+
 using namespace Qt::StringLiterals;
 
 void TForm1::postanowka(int card, int slot) {
     cards[card]->move(game.place[slot].left, game.place[slot].top);
 }
 
-void TForm1::createcard() {
+// Made hidden, as soon as the window has drawn its first frame and is idle, so that the first
+// deal does not wait for 52 controls and their pictures; else by the first deal itself.
+void TForm1::makeCardControls() {
+    if (cards[1])
+        return;
     const QImage *joker = windows.BankForm->picture(u"ImJoker"_s);
     for (int n = 1; n <= cardCount; ++n) {
         auto *card = new platform::TImage(PanelMain);
         cards[n] = card;
-        card->move(game.place[0].left, game.place[0].top);
+        card->hide();
         card->setAutoSize(true);
         if (joker)
             card->setPicture(*joker);
@@ -26,6 +32,13 @@ void TForm1::createcard() {
         connect(card, &platform::TImage::clicked, this, [this](QObject *s) { ImageClick(s); });
         card->setTag(n);
         describeCard(n);
+    }
+}
+
+void TForm1::createcard() {
+    makeCardControls();
+    for (platform::TImage *card : std::span(cards).subspan(1)) {
+        card->move(game.place[0].left, game.place[0].top);
         card->show();
     }
 }

@@ -1,6 +1,7 @@
 #include "window/main_form.h"
 
 #include "dialogs/failurebox.h"
+#include "dialogs/tuts_win.h"
 #include "platform/application.h"
 #include "platform/bevel.h"
 #include "platform/fonts.h"
@@ -285,6 +286,17 @@ void TForm1::setpopup() {
     setContextMenuPolicy(game.ShowPopUp ? Qt::CustomContextMenu : Qt::NoContextMenu);
 }
 
+// Once the window has drawn its first frame and is idle, the first deal's work that needs no
+// deal is done ahead, so that the deal itself is quick: the store reads the other pictures in
+// the background, and the card controls and the winners table's panels are made.
+void TForm1::workAhead() {
+    if (!windows.BankForm || !windows.Formwin)
+        return;
+    windows.BankForm->readAhead();
+    makeCardControls();
+    windows.Formwin->buildpanels();
+}
+
 bool TForm1::eventFilter(QObject *watched, QEvent *event) {
     // Any change of the client area, the status bar's included, shows as a resize of the table.
     if (watched == centralWidget() && event->type() == QEvent::Resize)
@@ -293,14 +305,9 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event) {
         fitToKnownFrame();
     if (watched == this && event->type() == QEvent::ScreenChangeInternal)
         picturesForRatio(devicePixelRatioF());
-    // Once the window has drawn its first frame, the store reads the other pictures in the
-    // background, so that the first deal does not wait for its cards to be read.
-    if (watched == this && event->type() == QEvent::Paint && !picturesReadAhead) {
-        picturesReadAhead = true;
-        QTimer::singleShot(0, this, [this] {
-            if (windows.BankForm)
-                windows.BankForm->readAhead();
-        });
+    if (watched == this && event->type() == QEvent::Paint && !workedAhead) {
+        workedAhead = true;
+        QTimer::singleShot(0, this, [this] { workAhead(); });
     }
     // The window sees every key before the focused control does. A key that travels up
     // through its parents passes here once per widget; both handlers only set a flag.

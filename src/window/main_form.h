@@ -88,10 +88,11 @@ class TForm1 : public QMainWindow, private TGameView, private TGameQuestions {
     void N3Click();
     void setpopup();
 
-    // The card controls and what they show (cardcontrols.cpp): control n, 1..52, exists from
-    // the first deal on.
+    // The card controls and what they show (cardcontrols.cpp): control n, 1..52, is shown from
+    // the first deal on, and made hidden before it once the window is idle.
     const platform::TImage *cardimage(int n) const { return cards[n]; }
     void postanowka(int card, int slot);
+    void makeCardControls();
     void createcard();
     const QImage *imageOfMD(int suit, int rank) const;
     // The face last fetched for control n, and the back in force; both live in the picture store.
@@ -188,6 +189,7 @@ class TForm1 : public QMainWindow, private TGameView, private TGameQuestions {
     void closeEvent(QCloseEvent *event) override;
 
   private:
+    void workAhead();
     // The status bar's panels: the clock, the notes on deals and help taken, the score.
     static constexpr int clockPanel = 0;
     static constexpr int notePanel = 1;
@@ -257,7 +259,7 @@ class TForm1 : public QMainWindow, private TGameView, private TGameQuestions {
     QTimer *TimerGame;
     platform::TPanel *PanelMain;
     platform::TImage *ImageNew;
-    std::array<platform::TImage *, cardCount + 1> cards{}; // 1..52, created by the first deal
+    std::array<platform::TImage *, cardCount + 1> cards{}; // 1..52, see makeCardControls
     std::array<const QImage *, cardCount + 1> faces{};
     const QImage *back = nullptr;
     TFocusMark *FocusMark;
@@ -274,8 +276,8 @@ class TForm1 : public QMainWindow, private TGameView, private TGameQuestions {
     bool assistednote = false;         // said once, when the run becomes assisted
     bool storenote = false;            // said once, when the statistics could not be saved
     bool storetold = false;
-    bool splashDue = false;         // FormShow has run; the splash is to show
-    bool picturesReadAhead = false; // the store reads ahead once the first frame is drawn
+    bool splashDue = false;   // FormShow has run; the splash is to show
+    bool workedAhead = false; // see workAhead
     // A deal that ended before its best result was known: counted and shown when it comes.
     struct TAwaitedBest {
         TDealOutcome outcome;
