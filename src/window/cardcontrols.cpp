@@ -6,6 +6,7 @@
 #include "platform/panel.h"
 #include "platform/picture.h"
 
+#include <QAccessible>
 #include <span>
 
 using namespace Qt::StringLiterals;
@@ -32,6 +33,10 @@ void TForm1::makeCardControls() {
         connect(card, &platform::TImage::clicked, this, [this](QObject *s) { ImageClick(s); });
         card->setTag(n);
         describeCard(n);
+        // What Qt does at a control's first showing, done now: its style's polish and the
+        // making of its accessible interface, which Qt makes for every control it shows.
+        card->ensurePolished();
+        QAccessible::queryAccessibleInterface(card);
     }
 }
 
