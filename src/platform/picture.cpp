@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
+#include <algorithm>
 
 namespace platform {
 
@@ -132,7 +133,7 @@ void TImage::setPixel(int x, int y, const QColor &color) {
     for (int j = 0; j < scale; ++j)
         for (int i = 0; i < scale; ++i)
             Picture.setPixel(x * scale + i, y * scale + j, color.rgb());
-    marks.insert(QPoint(x, y), {color, std::nullopt});
+    keepMark({QPoint(x, y), color, std::nullopt});
     updatePixel(x, y);
 }
 
@@ -149,7 +150,7 @@ void TImage::setPixelFrom(int x, int y, const QImage &from, QPoint at) {
             Picture.setPixel(x * scale + i, y * scale + j,
                              from.pixel(at.x() * fromScale + i * fromScale / scale,
                                         at.y() * fromScale + j * fromScale / scale));
-    marks.insert(QPoint(x, y), {QColor(), at});
+    keepMark({QPoint(x, y), QColor(), at});
     updatePixel(x, y);
 }
 
@@ -161,14 +162,22 @@ QColor TImage::pixel(int x, int y) const {
     return QColor(Picture.pixel(x * scale, y * scale));
 }
 
+void TImage::keepMark(const Mark &mark) {
+    const auto same = std::ranges::find(marks, mark.at, &Mark::at);
+    if (same != marks.end())
+        *same = mark;
+    else
+        marks.push_back(mark);
+}
+
 void TImage::renewPicture(const QImage &picture, const QImage &from) {
-    const QHash<QPoint, Mark> painted = marks;
+    const std::vector<Mark> painted = marks;
     take(picture);
-    for (auto mark = painted.cbegin(); mark != painted.cend(); ++mark) {
-        if (mark->sampled)
-            setPixelFrom(mark.key().x(), mark.key().y(), from, *mark->sampled);
+    for (const Mark &mark : painted) {
+        if (mark.sampled)
+            setPixelFrom(mark.at.x(), mark.at.y(), from, *mark.sampled);
         else
-            setPixel(mark.key().x(), mark.key().y(), mark->colour);
+            setPixel(mark.at.x(), mark.at.y(), mark.colour);
     }
 }
 

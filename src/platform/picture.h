@@ -2,10 +2,10 @@
 
 #include "platform/clicktracker.h"
 
-#include <QHash>
 #include <QImage>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -76,11 +76,16 @@ class TImage : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
   private:
-    // What was painted on a logical pixel: a colour, or the pixel `sampled` of another picture.
+    // What was painted on the logical pixel `at`: a colour, or the pixel `sampled` of another
+    // picture.
     struct Mark {
+        QPoint at;
         QColor colour;
         std::optional<QPoint> sampled;
     };
+    // The marks are the few pixels of a card's corners: a short list, searched in order, costs
+    // less than a hash and keeps its room from one picture to the next.
+    void keepMark(const Mark &mark);
     void take(const QImage &picture);
     void readPictureFile();
     // A picture file is shown whose picture has not been read yet.
@@ -96,7 +101,7 @@ class TImage : public QWidget {
 
     QImage Source;
     QImage Picture;
-    QHash<QPoint, Mark> marks;
+    std::vector<Mark> marks;
     QString PictureFile;
     int FileDensity = 0; // the density PictureFile was read for
     int Tag = 0;
