@@ -79,6 +79,8 @@ class DealHelpTest : public QObject {
     void theHintMarksTheNextMoveOfTheBestLine();
     void aDealsBestResultShowsAfterItEndsUntilTheNextMove_data();
     void aDealsBestResultShowsAfterItEndsUntilTheNextMove();
+    void onlyTheLatestEndedDealHearsOfItsBestResult_data();
+    void onlyTheLatestEndedDealHearsOfItsBestResult();
     void theDealNumberBoxDealsOnlyANumber_data();
     void theDealNumberBoxDealsOnlyANumber();
     void statisticsThatCannotBeSavedAreToldOnce();
@@ -230,6 +232,39 @@ void DealHelpTest::aDealsBestResultShowsAfterItEndsUntilTheNextMove() {
     QCOMPARE(stats.dealsPlayed, 1);
     QCOMPARE(stats.bestDealScore, own);
     QCOMPARE(stats.bestReached, best.score == own ? 1 : 0);
+}
+
+void DealHelpTest::onlyTheLatestEndedDealHearsOfItsBestResult_data() {
+    QTest::addColumn<bool>("olderSearching"); // when the next deal ends, else not started yet
+    QTest::newRow("the older search running") << true;
+    QTest::newRow("the older search not started") << false;
+}
+
+// A deal that ends while the search of a deal that ended before it still runs calls that
+// search off: only the latest result is still wanted, and the new deal does not wait for the
+// old search to stop.
+void DealHelpTest::onlyTheLatestEndedDealHearsOfItsBestResult() {
+    QFETCH(bool, olderSearching);
+    const auto deal = [](quint32 number) {
+        return solver::Position::ofDeal(numbersFromKeys(keysFromSeed(number)));
+    };
+    DealSolver solver;
+    QList<solver::BestLine> heard;
+    connect(&solver, &DealSolver::endedDealSolved, this,
+            [&](const solver::BestLine &best) { heard << best; });
+    solver.holdSearches(true);
+    solver.start(deal(43512345));
+    QVERIFY(!solver.finishDeal());
+    if (olderSearching)
+        solver.holdSearches(false);
+    solver.start(deal(7));
+    QVERIFY(!solver.finishDeal());
+    solver.holdSearches(false);
+    solver.waitForSearch();
+    QCOMPARE(heard.size(), 1);
+    const int latest = solver::bestLine(deal(7)).score;
+    QVERIFY(solver::bestLine(deal(43512345)).score != latest);
+    QCOMPARE(heard.first().score, latest);
 }
 
 void DealHelpTest::theDealNumberBoxDealsOnlyANumber_data() {

@@ -24,11 +24,14 @@ struct DealSolver::Search {
         cancel = false;
     }
     bool waiting() const { return !worker.joinable() && !result; }
+    // No worker runs for it any more: destroying it waits for nothing.
+    bool idle() const { return !worker.joinable() || workerDone; }
 
     const unsigned id;
     const solver::Position first;
     solver::Solver solver;
     std::atomic<bool> cancel{false};
+    std::atomic<bool> workerDone{false}; // the worker has nothing left to do but be joined
     std::thread worker;
     std::optional<solver::BestLine> result; // proven, on the calling thread
 };
@@ -38,7 +41,7 @@ DealSolver::DealSolver(QObject *parent) : QObject(parent) {}
 DealSolver::~DealSolver() = default;
 
 void DealSolver::start(const solver::Position &first) {
-    running = std::make_unique<Search>(++lastId, first);
+    drop(std::exchange(running, std::make_unique<Search>(++lastId, first)));
     schedule();
 }
 
@@ -48,18 +51,27 @@ std::optional<solver::BestLine> DealSolver::finishDeal() {
     if (running->result)
         return running->result;
     // An older ended deal's search gives way: only the latest deal's result is still wanted.
-    ended = std::move(running);
+    drop(std::exchange(ended, std::move(running)));
     schedule();
     return std::nullopt;
 }
 
+void DealSolver::drop(std::unique_ptr<Search> search) {
+    if (search) {
+        search->cancel = true;
+        dropped.push_back(std::move(search));
+    }
+    std::erase_if(dropped, [](const std::unique_ptr<Search> &old) { return old->idle(); });
+}
+
 void DealSolver::launch(Search &search) {
+    search.workerDone = false;
     search.worker = std::thread([this, &search] {
         const solver::BestLine line = search.solver.bestLine(search.first, {0, {}, &search.cancel});
-        if (!line.proven)
-            return;
-        QMetaObject::invokeMethod(
-            this, [this, id = search.id, line] { delivered(id, line); }, Qt::QueuedConnection);
+        if (line.proven)
+            QMetaObject::invokeMethod(
+                this, [this, id = search.id, line] { delivered(id, line); }, Qt::QueuedConnection);
+        search.workerDone = true;
     });
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 // The best line of the running deal, searched on a worker thread from the moment the deal is
 // dealt, so that neither the deal's end nor a hint waits for a full search.
@@ -50,9 +51,13 @@ class DealSolver : public QObject {
     void launch(Search &search);
     void schedule();
     void delivered(unsigned id, const solver::BestLine &line);
+    // A search no longer wanted is called off at once and destroyed once its worker has
+    // ended, so that a new deal never waits for an old search to stop.
+    void drop(std::unique_ptr<Search> search);
 
-    std::unique_ptr<Search> running; // the deal in play
-    std::unique_ptr<Search> ended;   // a deal that ended before its search finished
+    std::unique_ptr<Search> running;              // the deal in play
+    std::unique_ptr<Search> ended;                // a deal that ended before its search finished
+    std::vector<std::unique_ptr<Search>> dropped; // called off, their workers ending
     unsigned lastId = 0;
     bool held = false;
 };
