@@ -1,3 +1,4 @@
+#include "platform/drawnafter.h"
 #include "platform/messages.h"
 #include "platform/picture.h"
 #include "platform/startupwork.h"
@@ -29,7 +30,28 @@ class PaintSpy : public QObject {
     QRegion &painted;
 };
 
+// Notes the widgets in the order they paint.
+class PaintOrder : public QObject {
+  public:
+    explicit PaintOrder(std::initializer_list<QWidget *> widgets) {
+        for (QWidget *widget : widgets)
+            widget->installEventFilter(this);
+    }
+    QList<QObject *> painted;
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Paint)
+            painted += watched;
+        return false;
+    }
+};
+
+enum class OtherWindow { Draws, HiddenUnseen, Destroyed, NeverShown };
+
 } // namespace
+
+Q_DECLARE_METATYPE(OtherWindow)
 
 class PlatformTest : public QObject {
     Q_OBJECT
@@ -48,6 +70,8 @@ class PlatformTest : public QObject {
     void startupWorkHandsTheIconFilesPictureToTheWindows_data();
     void startupWorkHandsTheIconFilesPictureToTheWindows();
     void startupWorkEndsWhenNoApplicationComes();
+    void aWindowDrawnAfterAnotherWaitsForItsFrame_data();
+    void aWindowDrawnAfterAnotherWaitsForItsFrame();
 };
 
 void PlatformTest::composedLineBreaksReachTheBoxAsSingleBreaks_data() {
@@ -208,6 +232,50 @@ void PlatformTest::startupWorkEndsWhenNoApplicationComes() {
     const auto work =
         std::make_unique<platform::TStartupWork>(QStringLiteral(":/icons/brenmoor.png"));
     QVERIFY(work);
+}
+
+void PlatformTest::aWindowDrawnAfterAnotherWaitsForItsFrame_data() {
+    QTest::addColumn<OtherWindow>("other");
+    QTest::addColumn<int>("patience"); // milliseconds
+    QTest::newRow("the other window draws its frame") << OtherWindow::Draws << 600000;
+    QTest::newRow("the other window is hidden unseen") << OtherWindow::HiddenUnseen << 600000;
+    QTest::newRow("the other window is destroyed") << OtherWindow::Destroyed << 600000;
+    QTest::newRow("the other window never shows") << OtherWindow::NeverShown << 0;
+}
+
+void PlatformTest::aWindowDrawnAfterAnotherWaitsForItsFrame() {
+    QFETCH(OtherWindow, other);
+    QFETCH(int, patience);
+    auto first = std::make_unique<QWidget>();
+    first->resize(80, 60);
+    QWidget later;
+    later.resize(50, 40);
+    PaintOrder order{first.get(), &later};
+
+    platform::showDrawnAfter(later, *first, std::chrono::milliseconds(patience));
+    QVERIFY(later.isVisible());
+    if (other != OtherWindow::NeverShown) {
+        QVERIFY(QTest::qWaitForWindowExposed(later.windowHandle()));
+        QCoreApplication::processEvents();
+        QVERIFY(order.painted.isEmpty());
+    }
+    switch (other) {
+    case OtherWindow::Draws:
+        first->show();
+        break;
+    case OtherWindow::HiddenUnseen:
+        first->show();
+        first->hide();
+        break;
+    case OtherWindow::Destroyed:
+        first.reset();
+        break;
+    case OtherWindow::NeverShown:
+        break;
+    }
+    QTRY_VERIFY(order.painted.contains(&later));
+    if (other == OtherWindow::Draws)
+        QCOMPARE(order.painted.first(), first.get());
 }
 
 QTEST_MAIN(PlatformTest)

@@ -1,6 +1,7 @@
 #include "dialogs/About01.h"
 
 #include "platform/bevel.h"
+#include "platform/drawnafter.h"
 #include "platform/fonts.h"
 #include "platform/framepanel.h"
 #include "platform/modal.h"
@@ -182,7 +183,12 @@ void Taboutform::firstshow(int language) {
     // The main window keeps the keyboard and takes input: the player may start at once.
     setAttribute(Qt::WA_ShowWithoutActivating, true);
     setWindowModality(Qt::NonModal);
-    show();
+    // Shown at once but drawn after the main window's first frame, which would otherwise wait
+    // for the splash's drawing.
+    if (QWidget *owner = parentWidget())
+        platform::showDrawnAfter(*this, *owner->window());
+    else
+        show();
     Timerstop->start();
 }
 

@@ -25,7 +25,7 @@ class Taboutform : public platform::TDialogWindow {
     platform::TextTable textTable();
 
     // Shows the borderless splash, centred on the screen, without waiting; it closes itself
-    // after two seconds.
+    // after two seconds. It is drawn once its owner's window has drawn its first frame.
     void firstshow(int language);
     // Lays the about box out from the start of its animation over the owner's rectangle and
     // shows it modally; a splash still on screen becomes the about box in place instead.
