@@ -1,5 +1,6 @@
 #include "platform/drawnafter.h"
 #include "platform/messages.h"
+#include "platform/panel.h"
 #include "platform/picture.h"
 #include "platform/startupwork.h"
 #include "support/seams.h"
@@ -72,6 +73,8 @@ class PlatformTest : public QObject {
     void startupWorkEndsWhenNoApplicationComes();
     void aWindowDrawnAfterAnotherWaitsForItsFrame_data();
     void aWindowDrawnAfterAnotherWaitsForItsFrame();
+    void aPanelMarkedWholeIsPaintedWhole_data();
+    void aPanelMarkedWholeIsPaintedWhole();
 };
 
 void PlatformTest::composedLineBreaksReachTheBoxAsSingleBreaks_data() {
@@ -276,6 +279,49 @@ void PlatformTest::aWindowDrawnAfterAnotherWaitsForItsFrame() {
     QTRY_VERIFY(order.painted.contains(&later));
     if (other == OtherWindow::Draws)
         QCOMPARE(order.painted.first(), first.get());
+}
+
+void PlatformTest::aPanelMarkedWholeIsPaintedWhole_data() {
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<bool>("moved"); // or given a new picture
+    QTest::newRow("marked, a control moved") << true << true;
+    QTest::newRow("marked, a control given a picture") << true << false;
+    QTest::newRow("unmarked, a control moved") << false << true;
+}
+
+// A panel marked whole is painted whole at its next paint, however little changes on it; an
+// unmarked one only where its controls changed.
+void PlatformTest::aPanelMarkedWholeIsPaintedWhole() {
+    QFETCH(bool, marked);
+    QFETCH(bool, moved);
+    QWidget window;
+    window.resize(300, 200);
+    platform::TPanel panel(&window);
+    panel.setGeometry(10, 10, 260, 160);
+    platform::TImage control(&panel);
+    QImage picture(20, 30, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    control.setPicture(picture);
+    control.setGeometry(5, 5, 20, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+
+    QRegion painted;
+    PaintSpy spy(panel, painted);
+    for (int time = 0; time < 2; ++time) {
+        painted = QRegion();
+        if (marked)
+            panel.markWhole();
+        if (moved)
+            control.move(control.pos() + QPoint(40, 20));
+        else
+            control.setPicture(picture);
+        QCoreApplication::processEvents();
+        QCOMPARE(painted == QRegion(panel.rect()), marked);
+        QVERIFY(painted.contains(control.geometry()));
+    }
+    QVERIFY(control.isVisible());
 }
 
 QTEST_MAIN(PlatformTest)

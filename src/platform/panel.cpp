@@ -14,6 +14,23 @@ void TPanel::setColor(const QColor &color) {
     setPalette(colours);
 }
 
+void TPanel::markWhole() {
+    // Qt marks the area of a control shown or hidden in one piece, and books nothing more
+    // inside an area already marked. An empty sheet over the panel, shown and hidden at once,
+    // marks the panel without anything of its own to paint.
+    if (!sheet) {
+        sheet = new QWidget(this);
+        sheet->hide();
+        sheet->setAttribute(Qt::WA_TransparentForMouseEvents);
+        sheet->setFocusPolicy(Qt::NoFocus);
+    }
+    if (!isVisible())
+        return;
+    sheet->setGeometry(rect());
+    sheet->show();
+    sheet->hide();
+}
+
 void TPanel::mousePressEvent(QMouseEvent *event) {
     clicks.press(event);
 }

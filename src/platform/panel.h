@@ -12,6 +12,10 @@ class TPanel : public QFrame {
   public:
     explicit TPanel(QWidget *parent = nullptr);
     void setColor(const QColor &color);
+    // Marks the whole panel for its next paint in one piece. Until then Qt books no change of
+    // the controls on it one by one (a control moved, shown or given a new picture), which for
+    // many controls at once costs more than painting the panel whole.
+    void markWhole();
 
   signals:
     void clicked(QObject *sender);
@@ -22,6 +26,7 @@ class TPanel : public QFrame {
 
   private:
     ClickTracker clicks;
+    QWidget *sheet = nullptr; // see markWhole
 };
 
 } // namespace platform

@@ -32,6 +32,7 @@ void TGame::newgame(int mode) {
         questions.preparewinners();
     }
     razmetka();
+    view.dealStarting();
     if (!game.cardscreated) {
         view.cardsCreated();
         game.cardscreated = true;

@@ -49,6 +49,9 @@ class TGameView {
     virtual void clockRunning(bool on) = 0;
     // A deal is running (pause and score reset become available) or none is.
     virtual void gameOnChanged(bool on) = 0;
+    // A new deal is about to be laid out: every card is shown, placed, raised and given its
+    // picture before the deal is dealt.
+    virtual void dealStarting() {}
     // A new deal lies on the table, ready for its first move.
     virtual void dealDealt() {}
     // The running deal ended: played out, or given up for the next one.

@@ -34,20 +34,22 @@ void paintBack(platform::TImage &image, const Corner &corner, const QImage &back
 
 void TForm1::ugol(int card, int state) {
     platform::TImage &image = *cards[card];
-    paintTable(image, bottomRight, tableColor());
-    paintTable(image, bottomLeft, tableColor());
+    const QColor table = tableColor();
+    paintTable(image, bottomRight, table);
+    paintTable(image, bottomLeft, table);
     // 4 is no card state of its own; like a card off the table it is rounded all round.
     if (state == stateStock || state == stateWaste || state == 4) {
-        paintTable(image, topLeft, tableColor());
-        paintTable(image, topRight, tableColor());
+        paintTable(image, topLeft, table);
+        paintTable(image, topRight, table);
     }
 }
 
 void TForm1::greenugol(bool left, bool right, int card) {
+    const QColor table = tableColor();
     if (left)
-        paintTable(*cards[card], topLeft, tableColor());
+        paintTable(*cards[card], topLeft, table);
     if (right)
-        paintTable(*cards[card], topRight, tableColor());
+        paintTable(*cards[card], topRight, table);
 }
 
 void TForm1::deckugol(bool left, bool right, int card) {

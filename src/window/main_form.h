@@ -229,6 +229,7 @@ class TForm1 : public QMainWindow, private TGameView, private TGameQuestions {
     void scoreTextChanged(const QString &text) override;
     void clockRunning(bool on) override;
     void gameOnChanged(bool on) override;
+    void dealStarting() override;
     void dealDealt() override;
     void dealEnded(const TDealOutcome &outcome) override;
     void assistedMarked() override;

@@ -1,6 +1,7 @@
 #include "table/Formbank.h"
 #include "window/main_form.h"
 
+#include "platform/panel.h"
 #include "platform/picture.h"
 #include "platform/statusbar.h"
 
@@ -11,6 +12,12 @@ using namespace Qt::StringLiterals;
 
 void TForm1::cardsCreated() {
     createcard();
+}
+
+// The deal changes every card on the table: painted whole, the table costs less than the
+// bookkeeping of 52 controls' moves and pictures one by one.
+void TForm1::dealStarting() {
+    PanelMain->markWhole();
 }
 
 void TForm1::cardShown(int card, bool shown) {
