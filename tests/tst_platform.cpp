@@ -6,6 +6,7 @@
 #include "support/seams.h"
 
 #include <QPaintEvent>
+#include <memory>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -73,6 +74,8 @@ class PlatformTest : public QObject {
     void startupWorkEndsWhenNoApplicationComes();
     void aWindowDrawnAfterAnotherWaitsForItsFrame_data();
     void aWindowDrawnAfterAnotherWaitsForItsFrame();
+    void aPictureControlUnderAnotherShowsWhereItIsUncovered_data();
+    void aPictureControlUnderAnotherShowsWhereItIsUncovered();
     void aPanelMarkedWholeIsPaintedWhole_data();
     void aPanelMarkedWholeIsPaintedWhole();
 };
@@ -279,6 +282,57 @@ void PlatformTest::aWindowDrawnAfterAnotherWaitsForItsFrame() {
     QTRY_VERIFY(order.painted.contains(&later));
     if (other == OtherWindow::Draws)
         QCOMPARE(order.painted.first(), first.get());
+}
+
+void PlatformTest::aPictureControlUnderAnotherShowsWhereItIsUncovered_data() {
+    QTest::addColumn<QRect>("other");    // the other control's place
+    QTest::addColumn<int>("otherWidth"); // of its picture, shown at its top-left corner
+    QTest::addColumn<bool>("otherAbove"); // made after the red one, so above it
+    QTest::addColumn<bool>("otherShown");
+    QTest::addColumn<QPoint>("seen");     // a point of the red control's place
+    QTest::addColumn<bool>("red");
+    const QRect same(10, 10, 20, 30);
+    QTest::newRow("wholly under") << same << 20 << true << true << QPoint(15, 15) << false;
+    QTest::newRow("under a narrower one")
+        << QRect(10, 10, 12, 30) << 12 << true << true << QPoint(26, 15) << true;
+    QTest::newRow("under one moved aside")
+        << QRect(14, 10, 20, 30) << 20 << true << true << QPoint(11, 15) << true;
+    QTest::newRow("under one with a narrower picture")
+        << same << 12 << true << true << QPoint(26, 15) << true;
+    QTest::newRow("under a hidden one") << same << 20 << true << false << QPoint(15, 15) << true;
+    QTest::newRow("above the other") << same << 20 << false << true << QPoint(15, 15) << true;
+}
+
+// Qt paints overlapping controls bottom up, and a control wholly under another is spared its
+// painting; wherever it shows, it is painted.
+void PlatformTest::aPictureControlUnderAnotherShowsWhereItIsUncovered() {
+    QFETCH(QRect, other);
+    QFETCH(int, otherWidth);
+    QFETCH(bool, otherAbove);
+    QFETCH(bool, otherShown);
+    QFETCH(QPoint, seen);
+    QFETCH(bool, red);
+    auto picture = [](QSize size, Qt::GlobalColor colour) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        return image;
+    };
+    QWidget panel;
+    panel.resize(60, 60);
+    std::unique_ptr<platform::TImage> blue;
+    if (!otherAbove)
+        blue = std::make_unique<platform::TImage>(&panel);
+    platform::TImage redControl(&panel);
+    redControl.setGeometry(10, 10, 20, 30);
+    redControl.setPicture(picture(redControl.size(), Qt::red));
+    if (otherAbove)
+        blue = std::make_unique<platform::TImage>(&panel);
+    blue->setGeometry(other);
+    blue->setPicture(picture(QSize(otherWidth, other.height()), Qt::blue));
+    blue->setVisible(otherShown);
+
+    const QImage shown = panel.grab().toImage();
+    QCOMPARE(shown.pixelColor(seen) == QColor(Qt::red), red);
 }
 
 void PlatformTest::aPanelMarkedWholeIsPaintedWhole_data() {

@@ -219,8 +219,34 @@ void TImage::updatePixel(int x, int y) {
         update(x, y, 1, 1);
 }
 
+bool TImage::paintsWhole() const {
+    // A picture file not read yet is not read for this question.
+    if (Picture.isNull() || Picture.hasAlphaChannel())
+        return false;
+    return Stretch || QRect(QPoint(0, 0), pictureSize()).contains(rect());
+}
+
+bool TImage::coveredFromAbove() const {
+    const QWidget *parent = parentWidget();
+    if (!parent || isWindow())
+        return false;
+    const QObjectList &siblings = parent->children();
+    const QRect area = geometry();
+    for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size(); ++i) {
+        const auto *above = qobject_cast<const TImage *>(siblings.at(i));
+        if (above && !above->isHidden() && above->geometry().contains(area) &&
+            above->paintsWhole())
+            return true;
+    }
+    return false;
+}
+
 void TImage::paintEvent(QPaintEvent *) {
     wholeUpdatePending = false;
+    // Qt paints overlapping siblings bottom up, the stock's cards each under the next; one
+    // that lies wholly under another would only be painted over again.
+    if (coveredFromAbove())
+        return;
     ensurePicture();
     if (Picture.isNull())
         return;

@@ -23,7 +23,8 @@ QImage readPicture(const QString &path, int density);
 // corners) never reaches the picture it was given. With AutoSize it takes the picture's size;
 // with Stretch the picture fills the control, otherwise it sits at the top-left corner. Sizes
 // and pixel coordinates are logical: on a picture of a higher density one logical pixel is a
-// block of device pixels.
+// block of device pixels. A control that lies wholly under a later sibling control, whose
+// picture paints every pixel of it, paints nothing (rendered alone, it shows nothing either).
 class TImage : public QWidget {
     Q_OBJECT
   public:
@@ -98,6 +99,10 @@ class TImage : public QWidget {
     // of its own, which spares a deal hundreds of one-pixel updates of the corner marks.
     void updateWhole();
     void updatePixel(int x, int y);
+    // Every pixel of the control is painted by its picture, which has no transparency.
+    bool paintsWhole() const;
+    // A later sibling picture control, shown, paints every pixel of this control over again.
+    bool coveredFromAbove() const;
 
     QImage Source;
     QImage Picture;
