@@ -5,6 +5,7 @@
 #include "platform/startupwork.h"
 #include "support/seams.h"
 
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <memory>
 #include <QSignalSpy>
@@ -76,6 +77,8 @@ class PlatformTest : public QObject {
     void aWindowDrawnAfterAnotherWaitsForItsFrame();
     void aPictureControlUnderAnotherShowsWhereItIsUncovered_data();
     void aPictureControlUnderAnotherShowsWhereItIsUncovered();
+    void aPanelShowsItsControlsTogetherAndStaysAsItWas_data();
+    void aPanelShowsItsControlsTogetherAndStaysAsItWas();
     void aPanelMarkedWholeIsPaintedWhole_data();
     void aPanelMarkedWholeIsPaintedWhole();
 };
@@ -333,6 +336,45 @@ void PlatformTest::aPictureControlUnderAnotherShowsWhereItIsUncovered() {
 
     const QImage shown = panel.grab().toImage();
     QCOMPARE(shown.pixelColor(seen) == QColor(Qt::red), red);
+}
+
+void PlatformTest::aPanelShowsItsControlsTogetherAndStaysAsItWas_data() {
+    QTest::addColumn<bool>("focusInside");
+    QTest::newRow("the focus outside the panel") << false;
+    QTest::newRow("the focus on a control of the panel") << true;
+}
+
+// The controls show, one of them already shown among them; the panel is on screen afterwards and
+// the keyboard focus where it was.
+void PlatformTest::aPanelShowsItsControlsTogetherAndStaysAsItWas() {
+    QFETCH(bool, focusInside);
+    QWidget window;
+    window.resize(300, 200);
+    QLineEdit outside(&window);
+    outside.setGeometry(0, 170, 100, 20);
+    platform::TPanel panel(&window);
+    panel.setGeometry(0, 0, 300, 160);
+    QLineEdit inside(&panel);
+    inside.setGeometry(200, 10, 80, 20);
+    QWidgetList controls;
+    for (int n = 0; n < 3; ++n) {
+        auto *control = new platform::TImage(&panel);
+        control->setGeometry(10 + 40 * n, 10, 30, 40);
+        control->setVisible(n == 1);
+        controls.append(control);
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QWidget &focused = focusInside ? static_cast<QWidget &>(inside) : outside;
+    focused.setFocus();
+    QCOMPARE(QApplication::focusWidget(), &focused);
+
+    panel.showControls(controls);
+    QVERIFY(panel.isVisible());
+    for (QWidget *control : controls)
+        QVERIFY(control->isVisible());
+    QVERIFY(inside.isVisible());
+    QCOMPARE(QApplication::focusWidget(), &focused);
 }
 
 void PlatformTest::aPanelMarkedWholeIsPaintedWhole_data() {

@@ -1,5 +1,6 @@
 #include "platform/panel.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 
 namespace platform {
@@ -29,6 +30,17 @@ void TPanel::markWhole() {
     sheet->setGeometry(rect());
     sheet->show();
     sheet->hide();
+}
+
+void TPanel::showControls(const QWidgetList &controls) {
+    // Hidden, the panel would hand on a keyboard focus held inside it.
+    const bool together = isVisible() && !isAncestorOf(QApplication::focusWidget());
+    if (together)
+        hide();
+    for (QWidget *control : controls)
+        control->show();
+    if (together)
+        show();
 }
 
 void TPanel::mousePressEvent(QMouseEvent *event) {

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QTimer>
+#include <span>
 
 using namespace Qt::StringLiterals;
 
@@ -15,9 +16,15 @@ void TForm1::cardsCreated() {
 }
 
 // The deal changes every card on the table: painted whole, the table costs less than the
-// bookkeeping of 52 controls' moves and pictures one by one.
+// bookkeeping of 52 controls' moves and pictures one by one. Every card is shown for the deal,
+// and shown together the cards ask the window system once where the pointer is.
 void TForm1::dealStarting() {
     PanelMain->markWhole();
+    makeCardControls();
+    QWidgetList shown;
+    for (platform::TImage *card : std::span(cards).subspan(1))
+        shown.append(card);
+    PanelMain->showControls(shown);
 }
 
 void TForm1::cardShown(int card, bool shown) {
