@@ -33,11 +33,17 @@ void TPanel::markWhole() {
 }
 
 void TPanel::showControls(const QWidgetList &controls) {
-    // Hidden, the panel would hand on a keyboard focus held inside it.
-    const bool together = isVisible() && !isAncestorOf(QApplication::focusWidget());
+    QWidgetList hidden;
+    for (QWidget *control : controls)
+        if (control->isHidden())
+            hidden.append(control);
+    // Hiding and showing the panel shows every control on it again: worth it for several. And
+    // hidden, the panel would hand on a keyboard focus held inside it.
+    const bool together =
+        hidden.size() > 1 && isVisible() && !isAncestorOf(QApplication::focusWidget());
     if (together)
         hide();
-    for (QWidget *control : controls)
+    for (QWidget *control : hidden)
         control->show();
     if (together)
         show();

@@ -16,10 +16,10 @@ class TPanel : public QFrame {
     // the controls on it one by one (a control moved, shown or given a new picture), which for
     // many controls at once costs more than painting the panel whole.
     void markWhole();
-    // Shows the controls, children of this panel, together. Shown one by one on a panel on
-    // screen, each would ask the window system where the pointer is (for Qt's enter and leave
-    // events), a round trip each while the pointer rests over the window; shown with the panel,
-    // they ask once together.
+    // Shows the hidden ones of the controls, children of this panel, together. Shown one by one
+    // on a panel on screen, each would ask the window system where the pointer is (for Qt's
+    // enter and leave events), a round trip each while the pointer rests over the window; shown
+    // with the panel, they ask once together.
     void showControls(const QWidgetList &controls);
 
   signals:
