@@ -79,6 +79,7 @@ class DealHelpTest : public QObject {
     void theHintMarksTheNextMoveOfTheBestLine();
     void aDealsBestResultShowsAfterItEndsUntilTheNextMove_data();
     void aDealsBestResultShowsAfterItEndsUntilTheNextMove();
+    void aDealsSearchStartsByItselfOnceTheEventLoopRuns();
     void onlyTheLatestEndedDealHearsOfItsBestResult_data();
     void onlyTheLatestEndedDealHearsOfItsBestResult();
     void theDealNumberBoxDealsOnlyANumber_data();
@@ -232,6 +233,19 @@ void DealHelpTest::aDealsBestResultShowsAfterItEndsUntilTheNextMove() {
     QCOMPARE(stats.dealsPlayed, 1);
     QCOMPARE(stats.bestDealScore, own);
     QCOMPARE(stats.bestReached, best.score == own ? 1 : 0);
+}
+
+// The search of a new deal waits until the window is back in its event loop, with the deal laid
+// out, and then finds the deal's best line by itself.
+void DealHelpTest::aDealsSearchStartsByItselfOnceTheEventLoopRuns() {
+    const solver::Position first = solver::Position::ofDeal(numbersFromKeys(keysFromSeed(7)));
+    DealSolver solver;
+    solver.start(first);
+    QVERIFY(!solver.solved());
+    QTRY_VERIFY_WITH_TIMEOUT(solver.solved(), 20000);
+    const std::optional<solver::BestLine> best = solver.finishDeal();
+    QVERIFY(best);
+    QCOMPARE(best->score, solver::bestLine(first).score);
 }
 
 void DealHelpTest::onlyTheLatestEndedDealHearsOfItsBestResult_data() {

@@ -42,7 +42,13 @@ DealSolver::~DealSolver() = default;
 
 void DealSolver::start(const solver::Position &first) {
     drop(std::exchange(running, std::make_unique<Search>(++lastId, first)));
-    schedule();
+    // The worker starts once the caller is back in its event loop: a new thread, set to work at
+    // once, would take a processor from the deal still being laid out and painted.
+    QMetaObject::invokeMethod(this, &DealSolver::schedule, Qt::QueuedConnection);
+}
+
+bool DealSolver::solved() const {
+    return running && running->result;
 }
 
 std::optional<solver::BestLine> DealSolver::finishDeal() {
@@ -117,6 +123,7 @@ void DealSolver::holdSearches(bool hold) {
 }
 
 void DealSolver::waitForSearch() {
+    schedule();
     // The ended deal's search goes first; delivering its result starts the running deal's.
     for (;;) {
         Search *search = ended && ended->worker.joinable()       ? ended.get()

@@ -25,8 +25,10 @@ class DealSolver : public QObject {
     ~DealSolver() override;
 
     // A new deal from its first position. The last deal's search stops, unless its end is
-    // waiting for it (see finishDeal).
+    // waiting for it (see finishDeal). The new search starts when the event loop next runs.
     void start(const solver::Position &first);
+    // The running deal's best line is known.
+    bool solved() const;
     // The running deal ends: its best result from the first position, if the search has
     // finished. If it has not, none is returned here, the search goes on, and its result comes
     // through `endedDealSolved` unless another deal ends before it is found. Never searches here.
@@ -36,8 +38,8 @@ class DealSolver : public QObject {
     std::optional<solver::Move> nextMove(const solver::Position &position);
 
     // For tests, which must not depend on how long a search takes: holding keeps new searches
-    // from starting (so a deal can end before its search has finished), and waiting joins every
-    // search that may run and delivers its result.
+    // from starting (so a deal can end before its search has finished), and waiting starts and
+    // joins every search that may run and delivers its result.
     void holdSearches(bool hold);
     void waitForSearch();
 
