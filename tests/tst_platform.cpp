@@ -1,15 +1,20 @@
 #include "platform/drawnafter.h"
+#include "platform/firstframe.h"
 #include "platform/messages.h"
 #include "platform/panel.h"
 #include "platform/picture.h"
 #include "platform/startupwork.h"
 #include "support/seams.h"
 
+#include <QBackingStore>
 #include <QLineEdit>
 #include <QPaintEvent>
-#include <memory>
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -52,6 +57,56 @@ class PaintOrder : public QObject {
 
 enum class OtherWindow { Draws, HiddenUnseen, Destroyed, NeverShown };
 
+// The memory a top-level window's store paints into, as the store hands it out for a paint.
+struct StoreMemory {
+    const uchar *bits = nullptr;
+    qsizetype size = 0;
+};
+
+StoreMemory storeMemory(QBackingStore &store) {
+    store.beginPaint(QRegion());
+    const auto *image = dynamic_cast<const QImage *>(store.paintDevice());
+    StoreMemory memory;
+    if (image)
+        memory = {image->constBits(), image->sizeInBytes()};
+    store.endPaint();
+    return memory;
+}
+
+// The pages of the memory the system holds in memory now, and those it has in all.
+std::pair<int, int> residentPages(const StoreMemory &memory) {
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(memory.bits) & ~(page - 1);
+    const auto end =
+        reinterpret_cast<std::uintptr_t>(memory.bits) + static_cast<std::uintptr_t>(memory.size);
+    std::vector<unsigned char> states((end - start + page - 1) / page);
+    if (mincore(reinterpret_cast<void *>(start), end - start, states.data()) != 0)
+        return {-1, int(states.size())};
+    const auto resident =
+        std::count_if(states.begin(), states.end(), [](unsigned char state) { return state & 1; });
+    return {int(resident), int(states.size())};
+}
+
+// Notes the memory a widget's first paint goes to.
+class FirstPaintMemory : public QObject {
+  public:
+    explicit FirstPaintMemory(QWidget &widget) : widget(widget) { widget.installEventFilter(this); }
+    const uchar *bits = nullptr;
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == &widget && event->type() == QEvent::Paint && !bits) {
+            if (const auto *image =
+                    dynamic_cast<const QImage *>(widget.backingStore()->paintDevice()))
+                bits = image->constBits();
+        }
+        return false;
+    }
+
+  private:
+    QWidget &widget;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(OtherWindow)
@@ -81,6 +136,8 @@ class PlatformTest : public QObject {
     void aPanelShowsItsControlsTogetherAndStaysAsItWas();
     void aPanelMarkedWholeIsPaintedWhole_data();
     void aPanelMarkedWholeIsPaintedWhole();
+    void aWindowsFirstFrameGoesToMemoryPagedInAhead_data();
+    void aWindowsFirstFrameGoesToMemoryPagedInAhead();
 };
 
 void PlatformTest::composedLineBreaksReachTheBoxAsSingleBreaks_data() {
@@ -288,11 +345,11 @@ void PlatformTest::aWindowDrawnAfterAnotherWaitsForItsFrame() {
 }
 
 void PlatformTest::aPictureControlUnderAnotherShowsWhereItIsUncovered_data() {
-    QTest::addColumn<QRect>("other");    // the other control's place
-    QTest::addColumn<int>("otherWidth"); // of its picture, shown at its top-left corner
+    QTest::addColumn<QRect>("other");     // the other control's place
+    QTest::addColumn<int>("otherWidth");  // of its picture, shown at its top-left corner
     QTest::addColumn<bool>("otherAbove"); // made after the red one, so above it
     QTest::addColumn<bool>("otherShown");
-    QTest::addColumn<QPoint>("seen");     // a point of the red control's place
+    QTest::addColumn<QPoint>("seen"); // a point of the red control's place
     QTest::addColumn<bool>("red");
     const QRect same(10, 10, 20, 30);
     QTest::newRow("wholly under") << same << 20 << true << true << QPoint(15, 15) << false;
@@ -418,6 +475,42 @@ void PlatformTest::aPanelMarkedWholeIsPaintedWhole() {
         QVERIFY(painted.contains(control.geometry()));
     }
     QVERIFY(control.isVisible());
+}
+
+void PlatformTest::aWindowsFirstFrameGoesToMemoryPagedInAhead_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("a window of the game's size") << QSize(730, 440) << true;
+    QTest::newRow("a window smaller than a page") << QSize(30, 20) << true;
+    QTest::newRow("a window not shown") << QSize(730, 440) << false;
+}
+
+void PlatformTest::aWindowsFirstFrameGoesToMemoryPagedInAhead() {
+    QFETCH(QSize, size);
+    QFETCH(bool, shown);
+    QWidget window;
+    window.resize(size);
+    FirstPaintMemory painted(window);
+    if (shown)
+        window.show();
+    std::jthread paging = platform::readyFirstFrame(window);
+    QCOMPARE(paging.joinable(), shown);
+    if (!shown) {
+        // Nothing is made for a window that has not gone to the window system.
+        QVERIFY(!window.backingStore());
+        return;
+    }
+    paging.join();
+    QVERIFY(!painted.bits);
+    QBackingStore &store = *window.backingStore();
+    QCOMPARE(store.size(), size);
+    const StoreMemory memory = storeMemory(store);
+    QVERIFY(memory.bits);
+    const auto [resident, pages] = residentPages(memory);
+    QCOMPARE(resident, pages);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(painted.bits);
+    QCOMPARE(painted.bits, memory.bits);
 }
 
 QTEST_MAIN(PlatformTest)

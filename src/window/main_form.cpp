@@ -332,9 +332,13 @@ void TForm1::showEvent(QShowEvent *event) {
 
 void TForm1::setVisible(bool visible) {
     QMainWindow::setVisible(visible);
-    // The window manager starts framing the main window now; the splash is made and drawn
-    // meanwhile, so the main window's first frame does not wait for it. show() still returns
-    // with both on screen.
+    // The window manager starts framing the main window now. Meanwhile the memory of its first
+    // frame is paged in, and the splash is made and drawn, so the main window's first frame
+    // waits for neither. show() still returns with both on screen.
+    if (visible && !firstFrameReadied) {
+        firstFrameReadied = true;
+        firstFramePaging = platform::readyFirstFrame(*this);
+    }
     if (visible && splashDue) {
         splashDue = false;
         showsplash();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/accessible.h"
+#include "platform/firstframe.h"
 #include "platform/texttable.h"
 #include "play/focusorder.h"
 #include "play/game.h"
@@ -279,6 +280,8 @@ class TForm1 : public QMainWindow, private TGameView, private TGameQuestions {
     bool storetold = false;
     bool splashDue = false;   // FormShow has run; the splash is to show
     bool workedAhead = false; // see workAhead
+    bool firstFrameReadied = false; // see setVisible
+    std::jthread firstFramePaging;  // joined before the window goes
     // A deal that ended before its best result was known: counted and shown when it comes.
     struct TAwaitedBest {
         TDealOutcome outcome;
