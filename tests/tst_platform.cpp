@@ -132,8 +132,8 @@ class PlatformTest : public QObject {
     void aWindowDrawnAfterAnotherWaitsForItsFrame();
     void aPictureControlUnderAnotherShowsWhereItIsUncovered_data();
     void aPictureControlUnderAnotherShowsWhereItIsUncovered();
-    void aPanelShowsItsControlsTogetherAndStaysAsItWas_data();
-    void aPanelShowsItsControlsTogetherAndStaysAsItWas();
+    void aPanelChangedInOnePieceComesBackAsItWasPaintedWhole_data();
+    void aPanelChangedInOnePieceComesBackAsItWasPaintedWhole();
     void aPanelMarkedWholeIsPaintedWhole_data();
     void aPanelMarkedWholeIsPaintedWhole();
     void aWindowsFirstFrameGoesToMemoryPagedInAhead_data();
@@ -395,15 +395,16 @@ void PlatformTest::aPictureControlUnderAnotherShowsWhereItIsUncovered() {
     QCOMPARE(shown.pixelColor(seen) == QColor(Qt::red), red);
 }
 
-void PlatformTest::aPanelShowsItsControlsTogetherAndStaysAsItWas_data() {
+void PlatformTest::aPanelChangedInOnePieceComesBackAsItWasPaintedWhole_data() {
     QTest::addColumn<bool>("focusInside");
     QTest::newRow("the focus outside the panel") << false;
     QTest::newRow("the focus on a control of the panel") << true;
 }
 
-// The controls show, one of them already shown among them; the panel is on screen afterwards and
-// the keyboard focus where it was.
-void PlatformTest::aPanelShowsItsControlsTogetherAndStaysAsItWas() {
+// While its controls change, the panel is off the screen, unless it holds the keyboard focus.
+// Afterwards it is on screen with its controls shown where they were put, painted whole at its
+// next paint, and the keyboard focus is where it was.
+void PlatformTest::aPanelChangedInOnePieceComesBackAsItWasPaintedWhole() {
     QFETCH(bool, focusInside);
     QWidget window;
     window.resize(300, 200);
@@ -413,7 +414,7 @@ void PlatformTest::aPanelShowsItsControlsTogetherAndStaysAsItWas() {
     panel.setGeometry(0, 0, 300, 160);
     QLineEdit inside(&panel);
     inside.setGeometry(200, 10, 80, 20);
-    QWidgetList controls;
+    QList<platform::TImage *> controls;
     for (int n = 0; n < 3; ++n) {
         auto *control = new platform::TImage(&panel);
         control->setGeometry(10 + 40 * n, 10, 30, 40);
@@ -425,13 +426,26 @@ void PlatformTest::aPanelShowsItsControlsTogetherAndStaysAsItWas() {
     QWidget &focused = focusInside ? static_cast<QWidget &>(inside) : outside;
     focused.setFocus();
     QCOMPARE(QApplication::focusWidget(), &focused);
+    QCoreApplication::processEvents();
 
-    panel.showControls(controls);
+    QRegion painted;
+    PaintSpy spy(panel, painted);
+    panel.beginChanges();
+    QCOMPARE(panel.isVisible(), focusInside);
+    for (platform::TImage *control : controls) {
+        control->show();
+        control->move(control->pos() + QPoint(0, 50));
+    }
+    panel.endChanges();
     QVERIFY(panel.isVisible());
-    for (QWidget *control : controls)
+    for (platform::TImage *control : controls) {
         QVERIFY(control->isVisible());
+        QCOMPARE(control->y(), 60);
+    }
     QVERIFY(inside.isVisible());
     QCOMPARE(QApplication::focusWidget(), &focused);
+    QCoreApplication::processEvents();
+    QCOMPARE(painted, QRegion(panel.rect()));
 }
 
 void PlatformTest::aPanelMarkedWholeIsPaintedWhole_data() {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <utility>
 
 namespace platform {
 
@@ -32,20 +33,19 @@ void TPanel::markWhole() {
     sheet->hide();
 }
 
-void TPanel::showControls(const QWidgetList &controls) {
-    QWidgetList hidden;
-    for (QWidget *control : controls)
-        if (control->isHidden())
-            hidden.append(control);
-    // Hiding and showing the panel shows every control on it again: worth it for several. And
-    // hidden, the panel would hand on a keyboard focus held inside it.
-    const bool together =
-        hidden.size() > 1 && isVisible() && !isAncestorOf(QApplication::focusWidget());
-    if (together)
-        hide();
-    for (QWidget *control : hidden)
-        control->show();
-    if (together)
+void TPanel::beginChanges() {
+    if (changing)
+        return;
+    if (!isVisible() || isAncestorOf(QApplication::focusWidget())) {
+        markWhole();
+        return;
+    }
+    changing = true;
+    hide();
+}
+
+void TPanel::endChanges() {
+    if (std::exchange(changing, false))
         show();
 }
 

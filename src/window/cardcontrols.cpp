@@ -60,7 +60,9 @@ void TForm1::loadfrontimage(int n) {
     const TCardRec &card = game.cardrec[n];
     faces[n] = imageOfMD(card.suit, card.rank);
     if (!faces[n]) {
-        // The game goes on with whatever the control shows.
+        // The game goes on with whatever the control shows; the table behind the message shows
+        // the deal as far as it has come.
+        PanelMain->endChanges();
         showCardLoadFailure();
         return;
     }

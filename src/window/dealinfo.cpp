@@ -1,5 +1,6 @@
 #include "dialogs/dealnumberbox.h"
 #include "dialogs/frmstats.h"
+#include "platform/panel.h"
 #include "platform/statusbar.h"
 #include "play/dealsolver.h"
 #include "play/gameposition.h"
@@ -40,6 +41,7 @@ void countBest(TPlayerStats &stats, const TDealOutcome &outcome, const solver::B
 } // namespace
 
 void TForm1::dealDealt() {
+    PanelMain->endChanges();
     dealsolver->start(solver::positionOf(game));
     showDealInfo();
 }

@@ -15,16 +15,14 @@ void TForm1::cardsCreated() {
     createcard();
 }
 
-// The deal changes every card on the table: painted whole, the table costs less than the
-// bookkeeping of 52 controls' moves and pictures one by one. Every card is shown for the deal,
-// and shown together the cards ask the window system once where the pointer is.
+// The deal changes every card on the table: taken off the screen until the deal is dealt, the
+// table costs Qt no bookkeeping of 52 controls' moves, pictures and showings one by one, and comes
+// back painted whole.
 void TForm1::dealStarting() {
-    PanelMain->markWhole();
+    PanelMain->beginChanges();
     makeCardControls();
-    QWidgetList shown;
     for (platform::TImage *card : std::span(cards).subspan(1))
-        shown.append(card);
-    PanelMain->showControls(shown);
+        card->show();
 }
 
 void TForm1::cardShown(int card, bool shown) {
