@@ -396,16 +396,22 @@ void PlatformTest::aPictureControlUnderAnotherShowsWhereItIsUncovered() {
 }
 
 void PlatformTest::aPanelChangedInOnePieceComesBackAsItWasPaintedWhole_data() {
+    QTest::addColumn<int>("hidden"); // of the three controls, before the change
     QTest::addColumn<bool>("focusInside");
-    QTest::newRow("the focus outside the panel") << false;
-    QTest::newRow("the focus on a control of the panel") << true;
+    QTest::addColumn<bool>("offScreen"); // during the change
+    QTest::newRow("two to show, the focus outside the panel") << 2 << false << true;
+    QTest::newRow("two to show, the focus on a control of the panel") << 2 << true << false;
+    QTest::newRow("one to show") << 1 << false << false;
+    QTest::newRow("none to show") << 0 << false << false;
 }
 
-// While its controls change, the panel is off the screen, unless it holds the keyboard focus.
-// Afterwards it is on screen with its controls shown where they were put, painted whole at its
-// next paint, and the keyboard focus is where it was.
+// Only a panel with several controls to show goes off the screen for the change, and one that
+// holds the keyboard focus never does. Afterwards it is on screen with its controls shown where
+// they were put, painted whole at its next paint, and the keyboard focus is where it was.
 void PlatformTest::aPanelChangedInOnePieceComesBackAsItWasPaintedWhole() {
+    QFETCH(int, hidden);
     QFETCH(bool, focusInside);
+    QFETCH(bool, offScreen);
     QWidget window;
     window.resize(300, 200);
     QLineEdit outside(&window);
@@ -414,11 +420,11 @@ void PlatformTest::aPanelChangedInOnePieceComesBackAsItWasPaintedWhole() {
     panel.setGeometry(0, 0, 300, 160);
     QLineEdit inside(&panel);
     inside.setGeometry(200, 10, 80, 20);
-    QList<platform::TImage *> controls;
+    QWidgetList controls;
     for (int n = 0; n < 3; ++n) {
         auto *control = new platform::TImage(&panel);
         control->setGeometry(10 + 40 * n, 10, 30, 40);
-        control->setVisible(n == 1);
+        control->setVisible(n >= hidden);
         controls.append(control);
     }
     window.show();
@@ -430,15 +436,13 @@ void PlatformTest::aPanelChangedInOnePieceComesBackAsItWasPaintedWhole() {
 
     QRegion painted;
     PaintSpy spy(panel, painted);
-    panel.beginChanges();
-    QCOMPARE(panel.isVisible(), focusInside);
-    for (platform::TImage *control : controls) {
-        control->show();
+    panel.beginChanges(controls);
+    QCOMPARE(panel.isVisible(), !offScreen);
+    for (QWidget *control : controls)
         control->move(control->pos() + QPoint(0, 50));
-    }
     panel.endChanges();
     QVERIFY(panel.isVisible());
-    for (platform::TImage *control : controls) {
+    for (QWidget *control : controls) {
         QVERIFY(control->isVisible());
         QCOMPARE(control->y(), 60);
     }

@@ -33,15 +33,20 @@ void TPanel::markWhole() {
     sheet->hide();
 }
 
-void TPanel::beginChanges() {
+void TPanel::beginChanges(const QWidgetList &controls) {
+    QWidgetList hidden;
+    for (QWidget *control : controls)
+        if (control->isHidden())
+            hidden.append(control);
+    // Hiding and showing the panel shows every control on it again: worth it for several.
+    changing = changing ||
+               (hidden.size() > 1 && isVisible() && !isAncestorOf(QApplication::focusWidget()));
     if (changing)
-        return;
-    if (!isVisible() || isAncestorOf(QApplication::focusWidget())) {
+        hide();
+    else
         markWhole();
-        return;
-    }
-    changing = true;
-    hide();
+    for (QWidget *control : hidden)
+        control->show();
 }
 
 void TPanel::endChanges() {

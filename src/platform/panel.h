@@ -16,15 +16,16 @@ class TPanel : public QFrame {
     // the controls on it one by one (a control moved, shown or given a new picture), which for
     // many controls at once costs more than painting the panel whole.
     void markWhole();
-    // Takes the panel off the screen while many of the controls on it change at once (shown,
-    // moved, raised, given new pictures), until endChanges(). Off the screen, Qt books none of
-    // the changes one by one and asks the window system nothing for them (a control shown on a
-    // panel on screen asks where the pointer is, for Qt's enter and leave events: a round trip
-    // each while the pointer rests over the window), and the panel comes back painted whole in
-    // one piece. A panel that holds the keyboard focus stays on the screen, since hidden it
-    // would hand the focus on; it is only marked whole.
-    void beginChanges();
-    // Brings the panel back after beginChanges(); nothing when it was not taken off the screen.
+    // Begins a change of many of the controls on the panel at once (shown, moved, raised, given
+    // new pictures), until endChanges(), and shows the hidden ones of `controls`, children of
+    // this panel. The panel is marked whole for it. Where several controls are to be shown, the
+    // panel is taken off the screen instead: shown one by one on a panel on screen, each would
+    // ask the window system where the pointer is (for Qt's enter and leave events), a round trip
+    // each while the pointer rests over the window, and off the screen Qt books none of the
+    // changes one by one. A panel that holds the keyboard focus stays, since hidden it would hand
+    // the focus on.
+    void beginChanges(const QWidgetList &controls);
+    // Brings the panel back after beginChanges(), to be painted whole; nothing when it stayed.
     void endChanges();
 
   signals:

@@ -15,14 +15,15 @@ void TForm1::cardsCreated() {
     createcard();
 }
 
-// The deal changes every card on the table: taken off the screen until the deal is dealt, the
-// table costs Qt no bookkeeping of 52 controls' moves, pictures and showings one by one, and comes
-// back painted whole.
+// The deal changes every card on the table: painted whole, the table costs less than Qt's
+// bookkeeping of 52 controls' moves and pictures one by one. The first deal shows the cards,
+// and for that the table is off the screen until the deal is dealt.
 void TForm1::dealStarting() {
-    PanelMain->beginChanges();
     makeCardControls();
+    QWidgetList dealt;
     for (platform::TImage *card : std::span(cards).subspan(1))
-        card->show();
+        dealt.append(card);
+    PanelMain->beginChanges(dealt);
 }
 
 void TForm1::cardShown(int card, bool shown) {
