@@ -118,6 +118,8 @@ class PlatformTest : public QObject {
     void composedLineBreaksReachTheBoxAsSingleBreaks();
     void messageBoxAsksThroughTheSeamAndReturnsItsAnswer();
     void pictureControlPaintsOnItsOwnCopy();
+    void pictureControlShowsThePixelsSetOnIt_data();
+    void pictureControlShowsThePixelsSetOnIt();
     void pictureControlTakesThePictureSizeWhenAutoSized();
     void pictureControlRepaintsEveryPixelSetOnIt_data();
     void pictureControlRepaintsEveryPixelSetOnIt();
@@ -187,6 +189,48 @@ void PlatformTest::pictureControlPaintsOnItsOwnCopy() {
     QCOMPARE(first.pixel(0, 0), QColor(Qt::green));
     QCOMPARE(second.pixel(0, 0), QColor(Qt::white));
     QCOMPARE(source, untouched);
+}
+
+void PlatformTest::pictureControlShowsThePixelsSetOnIt_data() {
+    QTest::addColumn<bool>("sampled");      // from another picture, else in a colour
+    QTest::addColumn<bool>("shownBetween"); // set, shown, then set again
+    QTest::newRow("a colour") << false << false;
+    QTest::newRow("a pixel of another picture") << true << false;
+    QTest::newRow("a colour set again after it showed") << false << true;
+    QTest::newRow("a pixel of another picture set again after it showed") << true << true;
+}
+
+// What the control paints has every pixel set on it, the latest for a pixel set twice, and
+// nothing else changed.
+void PlatformTest::pictureControlShowsThePixelsSetOnIt() {
+    QFETCH(bool, sampled);
+    QFETCH(bool, shownBetween);
+    QImage source(20, 30, QImage::Format_RGB32);
+    source.fill(Qt::white);
+    QImage other(10, 10, QImage::Format_RGB32);
+    other.fill(Qt::blue);
+    platform::TImage control;
+    control.resize(source.size());
+    control.setPicture(source);
+    control.setPixel(9, 9, Qt::black);
+    const auto set = [&](const QColor &colour) {
+        if (sampled) {
+            other.setPixelColor(3, 4, colour);
+            control.setPixelFrom(5, 7, other, QPoint(3, 4));
+        } else {
+            control.setPixel(5, 7, colour);
+        }
+    };
+    set(Qt::green);
+    if (shownBetween) {
+        QCOMPARE(control.grab().toImage().pixelColor(5, 7), QColor(Qt::green));
+        set(Qt::red);
+    }
+    const QImage shown = control.grab().toImage();
+    QCOMPARE(shown.pixelColor(5, 7), QColor(shownBetween ? Qt::red : Qt::green));
+    QCOMPARE(shown.pixelColor(9, 9), QColor(Qt::black));
+    QCOMPARE(shown.pixelColor(6, 7), QColor(Qt::white));
+    QCOMPARE(control.picture(), shown.convertToFormat(control.picture().format()));
 }
 
 void PlatformTest::pictureControlTakesThePictureSizeWhenAutoSized() {

@@ -69,11 +69,10 @@ void TImage::setPicture(const QImage &picture) {
 
 void TImage::take(const QImage &picture) {
     Source = picture;
-    // QImage shares its pixels until one side writes; detaching here makes the copy ours
-    // before anything paints on it.
+    // QImage shares its pixels until one side writes: the first mark written makes the copy ours.
     Picture = picture.convertToFormat(QImage::Format_RGB32);
-    Picture.detach();
     marks.clear();
+    marked = 0;
     if (AutoSize && !Picture.isNull())
         resize(pictureSize());
     updateWhole();
@@ -81,6 +80,7 @@ void TImage::take(const QImage &picture) {
 
 const QImage &TImage::picture() const {
     ensurePicture();
+    paintMarks();
     return Picture;
 }
 
@@ -99,6 +99,7 @@ void TImage::setPictureFile(const QString &path) {
     FileDensity = 0;
     Source = Picture = QImage();
     marks.clear();
+    marked = 0;
     if (AutoSize)
         fitToFile();
     updateWhole();
@@ -130,10 +131,10 @@ void TImage::setPixel(int x, int y, const QColor &color) {
     if (!QRect(QPoint(0, 0), pictureSize()).contains(x, y))
         return;
     const int scale = densityOf(Picture);
-    for (int j = 0; j < scale; ++j)
-        for (int i = 0; i < scale; ++i)
-            Picture.setPixel(x * scale + i, y * scale + j, color.rgb());
-    keepMark({QPoint(x, y), color, std::nullopt});
+    Mark mark{QPoint(x, y), color, std::nullopt, {}};
+    mark.device.resize(scale * scale);
+    std::ranges::fill(mark.device, color.rgb());
+    keepMark(std::move(mark));
     updatePixel(x, y);
 }
 
@@ -145,12 +146,12 @@ void TImage::setPixelFrom(int x, int y, const QImage &from, QPoint at) {
         return;
     const int scale = densityOf(Picture);
     const int fromScale = densityOf(from);
+    Mark mark{QPoint(x, y), QColor(), at, {}};
     for (int j = 0; j < scale; ++j)
         for (int i = 0; i < scale; ++i)
-            Picture.setPixel(x * scale + i, y * scale + j,
-                             from.pixel(at.x() * fromScale + i * fromScale / scale,
-                                        at.y() * fromScale + j * fromScale / scale));
-    keepMark({QPoint(x, y), QColor(), at});
+            mark.device.append(from.pixel(at.x() * fromScale + i * fromScale / scale,
+                                          at.y() * fromScale + j * fromScale / scale));
+    keepMark(std::move(mark));
     updatePixel(x, y);
 }
 
@@ -158,16 +159,35 @@ QColor TImage::pixel(int x, int y) const {
     ensurePicture();
     if (!QRect(QPoint(0, 0), pictureSize()).contains(x, y))
         return {};
+    paintMarks();
     const int scale = densityOf(Picture);
     return QColor(Picture.pixel(x * scale, y * scale));
 }
 
-void TImage::keepMark(const Mark &mark) {
+void TImage::keepMark(Mark mark) {
     const auto same = std::ranges::find(marks, mark.at, &Mark::at);
-    if (same != marks.end())
-        *same = mark;
-    else
-        marks.push_back(mark);
+    if (same == marks.end()) {
+        // Room for the twelve corner pixels of a card at once, rather than growing to them.
+        if (marks.empty())
+            marks.reserve(12);
+        marks.push_back(std::move(mark));
+        return;
+    }
+    *same = std::move(mark);
+    // On the picture already, it is written again with those after it, the same pixels again.
+    marked = std::min(marked, std::size_t(same - marks.begin()));
+}
+
+void TImage::paintMarks() const {
+    auto &self = const_cast<TImage &>(*this);
+    const int scale = densityOf(Picture);
+    for (; self.marked < marks.size(); ++self.marked) {
+        const Mark &mark = marks[self.marked];
+        for (int j = 0; j < scale; ++j)
+            for (int i = 0; i < scale; ++i)
+                self.Picture.setPixel(mark.at.x() * scale + i, mark.at.y() * scale + j,
+                                      mark.device[j * scale + i]);
+    }
 }
 
 void TImage::renewPicture(const QImage &picture, const QImage &from) {
@@ -234,8 +254,7 @@ bool TImage::coveredFromAbove() const {
     const QRect area = geometry();
     for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size(); ++i) {
         const auto *above = qobject_cast<const TImage *>(siblings.at(i));
-        if (above && !above->isHidden() && above->geometry().contains(area) &&
-            above->paintsWhole())
+        if (above && !above->isHidden() && above->geometry().contains(area) && above->paintsWhole())
             return true;
     }
     return false;
@@ -250,6 +269,7 @@ void TImage::paintEvent(QPaintEvent *) {
     ensurePicture();
     if (Picture.isNull())
         return;
+    paintMarks();
     QPainter painter(this);
     // A picture of a higher density than the screen's shrinks smoothly, not by dropping pixels.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

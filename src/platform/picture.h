@@ -3,6 +3,7 @@
 #include "platform/clicktracker.h"
 
 #include <QImage>
+#include <QVarLengthArray>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -78,15 +79,20 @@ class TImage : public QWidget {
 
   private:
     // What was painted on the logical pixel `at`: a colour, or the pixel `sampled` of another
-    // picture.
+    // picture; `device` holds the colours of its device pixels, row by row.
     struct Mark {
         QPoint at;
         QColor colour;
         std::optional<QPoint> sampled;
+        QVarLengthArray<QRgb, 4> device;
     };
     // The marks are the few pixels of a card's corners: a short list, searched in order, costs
     // less than a hash and keeps its room from one picture to the next.
-    void keepMark(const Mark &mark);
+    void keepMark(Mark mark);
+    // Writes the marks not on the picture yet. Until then the picture shares the pixels it was
+    // given, so a control that is never painted (one under another) or whose picture changes
+    // again first costs no copy of its own, and no writes for marks it never shows.
+    void paintMarks() const;
     void take(const QImage &picture);
     void readPictureFile();
     // A picture file is shown whose picture has not been read yet.
@@ -107,6 +113,7 @@ class TImage : public QWidget {
     QImage Source;
     QImage Picture;
     std::vector<Mark> marks;
+    std::size_t marked = 0; // marks[0, marked) are on Picture
     QString PictureFile;
     int FileDensity = 0; // the density PictureFile was read for
     int Tag = 0;
