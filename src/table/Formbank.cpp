@@ -21,6 +21,7 @@ TBankForm::TBankForm(QWidget *parent) : QWidget(parent) {
     const QStringList names = pictureNames();
     for (const QString &name : names)
         pictures.insert(name, {dir.filePath(name + QStringLiteral(".png")), {}, false});
+    indexFaces();
 }
 
 bool TBankForm::load(const QString &folder) {
@@ -34,6 +35,7 @@ bool TBankForm::load(const QString &folder) {
         if (QImageReader(file).canRead())
             pictures.insert(name, {file, {}, false});
     }
+    indexFaces();
     return pictures.size() == names.size();
 }
 
@@ -115,11 +117,16 @@ void TBankForm::waitForReadAhead() {
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
-const QImage *TBankForm::picture(const QString &name) const {
-    const auto found = pictures.find(name);
-    if (found == pictures.end())
-        return nullptr;
-    Slot &slot = found.value();
+void TBankForm::indexFaces() {
+    for (int suit = 1; suit <= faceSuits; ++suit)
+        for (int picno = firstFace; picno < firstFace + facesPerSuit; ++picno) {
+            const auto found = pictures.find(faceName(suit, picno));
+            faces[(suit - 1) * facesPerSuit + picno - firstFace] =
+                found == pictures.end() ? nullptr : &found.value();
+        }
+}
+
+const QImage *TBankForm::imageOf(Slot &slot) const {
     if (!slot.read) {
         slot.image = readSlot(slot);
         slot.read = true;
@@ -127,8 +134,16 @@ const QImage *TBankForm::picture(const QString &name) const {
     return slot.image.isNull() ? nullptr : &slot.image;
 }
 
+const QImage *TBankForm::picture(const QString &name) const {
+    const auto found = pictures.find(name);
+    return found == pictures.end() ? nullptr : imageOf(found.value());
+}
+
 const QImage *TBankForm::face(int suit, int picno) const {
-    return picture(faceName(suit, picno));
+    if (suit < 1 || suit > faceSuits || picno < firstFace || picno >= firstFace + facesPerSuit)
+        return nullptr;
+    Slot *slot = faces[(suit - 1) * facesPerSuit + picno - firstFace];
+    return slot ? imageOf(*slot) : nullptr;
 }
 
 const QImage *TBankForm::back(int n) const {

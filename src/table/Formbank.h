@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <array>
 #include <thread>
 
 // The picture store: a window that is never shown and holds the 52 faces, the 12 backs and the
@@ -49,12 +50,19 @@ class TBankForm : public QWidget {
         QImage image;
         bool read = false;
     };
+    const QImage *imageOf(Slot &slot) const;
     QImage readSlot(const Slot &slot) const;
+    // Finds the faces' slots once a filling is made.
+    void indexFaces();
     static QImage readFile(const QString &file, int density);
     void takeReadAhead(int generation, int density, const QList<std::pair<QString, QImage>> &read);
 
     // Filled by load(); later only the pictures in the slots change, never the slots themselves.
     mutable QHash<QString, Slot> pictures;
+    // The faces' slots by suit (1 to 4) and picture number (2 to 14), so that a deal looks its
+    // 52 faces up without making their names; null where the filling lacks the face.
+    static constexpr int faceSuits = 4, firstFace = 2, facesPerSuit = 13;
+    std::array<Slot *, faceSuits * facesPerSuit> faces{};
     int Density = 1;
     // Counts the fillings, so that pictures read ahead for an earlier one are dropped.
     int Generation = 0;
