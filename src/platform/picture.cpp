@@ -130,11 +130,7 @@ void TImage::setPixel(int x, int y, const QColor &color) {
     ensurePicture();
     if (!QRect(QPoint(0, 0), pictureSize()).contains(x, y))
         return;
-    const int scale = densityOf(Picture);
-    Mark mark{QPoint(x, y), color, std::nullopt, {}};
-    mark.device.resize(scale * scale);
-    std::ranges::fill(mark.device, color.rgb());
-    keepMark(std::move(mark));
+    keepMark({QPoint(x, y), color, std::nullopt, {}});
     updatePixel(x, y);
 }
 
@@ -147,10 +143,11 @@ void TImage::setPixelFrom(int x, int y, const QImage &from, QPoint at) {
     const int scale = densityOf(Picture);
     const int fromScale = densityOf(from);
     Mark mark{QPoint(x, y), QColor(), at, {}};
+    mark.device.reserve(std::size_t(scale * scale));
     for (int j = 0; j < scale; ++j)
         for (int i = 0; i < scale; ++i)
-            mark.device.append(from.pixel(at.x() * fromScale + i * fromScale / scale,
-                                          at.y() * fromScale + j * fromScale / scale));
+            mark.device.push_back(from.pixel(at.x() * fromScale + i * fromScale / scale,
+                                             at.y() * fromScale + j * fromScale / scale));
     keepMark(std::move(mark));
     updatePixel(x, y);
 }
@@ -186,7 +183,8 @@ void TImage::paintMarks() const {
         for (int j = 0; j < scale; ++j)
             for (int i = 0; i < scale; ++i)
                 self.Picture.setPixel(mark.at.x() * scale + i, mark.at.y() * scale + j,
-                                      mark.device[j * scale + i]);
+                                      mark.sampled ? mark.device[std::size_t(j * scale + i)]
+                                                   : mark.colour.rgb());
     }
 }
 

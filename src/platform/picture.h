@@ -3,7 +3,6 @@
 #include "platform/clicktracker.h"
 
 #include <QImage>
-#include <QVarLengthArray>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -79,12 +78,12 @@ class TImage : public QWidget {
 
   private:
     // What was painted on the logical pixel `at`: a colour, or the pixel `sampled` of another
-    // picture; `device` holds the colours of its device pixels, row by row.
+    // picture, whose colours for its device pixels, row by row, `device` holds.
     struct Mark {
         QPoint at;
         QColor colour;
         std::optional<QPoint> sampled;
-        QVarLengthArray<QRgb, 4> device;
+        std::vector<QRgb> device;
     };
     // The marks are the few pixels of a card's corners: a short list, searched in order, costs
     // less than a hash and keeps its room from one picture to the next.
