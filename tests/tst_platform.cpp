@@ -118,6 +118,8 @@ class PlatformTest : public QObject {
     void composedLineBreaksReachTheBoxAsSingleBreaks();
     void messageBoxAsksThroughTheSeamAndReturnsItsAnswer();
     void pictureControlPaintsOnItsOwnCopy();
+    void pictureControlsShowingTheSameShareTheirPixelsUntilOneChanges_data();
+    void pictureControlsShowingTheSameShareTheirPixelsUntilOneChanges();
     void pictureControlShowsThePixelsSetOnIt_data();
     void pictureControlShowsThePixelsSetOnIt();
     void pictureControlTakesThePictureSizeWhenAutoSized();
@@ -189,6 +191,49 @@ void PlatformTest::pictureControlPaintsOnItsOwnCopy() {
     QCOMPARE(first.pixel(0, 0), QColor(Qt::green));
     QCOMPARE(second.pixel(0, 0), QColor(Qt::white));
     QCOMPARE(source, untouched);
+}
+
+void PlatformTest::pictureControlsShowingTheSameShareTheirPixelsUntilOneChanges_data() {
+    QTest::addColumn<QColor>("secondColour"); // of the second control's mark
+    QTest::addColumn<bool>("secondSampled");  // taken from another picture
+    QTest::addColumn<bool>("shared");
+    QTest::newRow("the same colour") << QColor(Qt::green) << false << true;
+    QTest::newRow("the same colour from another picture") << QColor(Qt::green) << true << true;
+    QTest::newRow("another colour") << QColor(Qt::red) << false << false;
+    QTest::newRow("another colour from another picture") << QColor(Qt::red) << true << false;
+}
+
+// Two controls on one parent with the same picture and the same marks show one copy of it;
+// whatever is painted on either later never shows on the other.
+void PlatformTest::pictureControlsShowingTheSameShareTheirPixelsUntilOneChanges() {
+    QFETCH(QColor, secondColour);
+    QFETCH(bool, secondSampled);
+    QFETCH(bool, shared);
+    QImage source(20, 30, QImage::Format_RGB32);
+    source.fill(Qt::white);
+    QImage other(10, 10, QImage::Format_RGB32);
+    other.fill(secondColour);
+    QWidget parent;
+    platform::TImage first(&parent), second(&parent);
+    first.setPicture(source);
+    second.setPicture(source);
+    first.setPixel(1, 1, Qt::green);
+    if (secondSampled)
+        second.setPixelFrom(1, 1, other, QPoint(3, 4));
+    else
+        second.setPixel(1, 1, secondColour);
+    // The second is shown first, while the first has not written its mark yet.
+    QCOMPARE(second.pixel(1, 1), secondColour);
+    QCOMPARE(first.pixel(1, 1), QColor(Qt::green));
+    QCOMPARE(first.picture().constBits() == second.picture().constBits(), shared);
+
+    second.setPixel(2, 2, Qt::red);
+    first.setPixel(1, 1, Qt::blue);
+    QCOMPARE(first.pixel(2, 2), QColor(Qt::white));
+    QCOMPARE(first.pixel(1, 1), QColor(Qt::blue));
+    QCOMPARE(second.pixel(2, 2), QColor(Qt::red));
+    QCOMPARE(second.pixel(1, 1), secondColour);
+    QCOMPARE(source.pixelColor(1, 1), QColor(Qt::white));
 }
 
 void PlatformTest::pictureControlShowsThePixelsSetOnIt_data() {

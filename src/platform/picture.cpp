@@ -177,15 +177,45 @@ void TImage::keepMark(Mark mark) {
 
 void TImage::paintMarks() const {
     auto &self = const_cast<TImage &>(*this);
+    if (marked == 0 && !marks.empty())
+        if (const TImage *same = twin()) {
+            self.Picture = same->Picture;
+            self.marked = marks.size();
+            return;
+        }
     const int scale = densityOf(Picture);
     for (; self.marked < marks.size(); ++self.marked) {
         const Mark &mark = marks[self.marked];
         for (int j = 0; j < scale; ++j)
             for (int i = 0; i < scale; ++i)
                 self.Picture.setPixel(mark.at.x() * scale + i, mark.at.y() * scale + j,
-                                      mark.sampled ? mark.device[std::size_t(j * scale + i)]
-                                                   : mark.colour.rgb());
+                                      mark.shade(std::size_t(j * scale + i)));
     }
+}
+
+const TImage *TImage::twin() const {
+    const QWidget *parent = parentWidget();
+    if (!parent || Source.isNull())
+        return nullptr;
+    for (const QObject *sibling : parent->children()) {
+        const auto *other = qobject_cast<const TImage *>(sibling);
+        if (other && other != this && other->Source.cacheKey() == Source.cacheKey() &&
+            other->marked == other->marks.size() && sameMarks(*other))
+            return other;
+    }
+    return nullptr;
+}
+
+bool TImage::sameMarks(const TImage &other) const {
+    const auto pixels = std::size_t(densityOf(Picture) * densityOf(Picture));
+    return std::ranges::equal(marks, other.marks, [pixels](const Mark &a, const Mark &b) {
+        if (a.at != b.at)
+            return false;
+        for (std::size_t n = 0; n < pixels; ++n)
+            if (a.shade(n) != b.shade(n))
+                return false;
+        return true;
+    });
 }
 
 void TImage::renewPicture(const QImage &picture, const QImage &from) {

@@ -20,7 +20,9 @@ QString densityFile(const QString &path, int density);
 QImage readPicture(const QString &path, int density);
 
 // A picture control. It holds its own copy of the picture it shows, so painting on it (the card
-// corners) never reaches the picture it was given. With AutoSize it takes the picture's size;
+// corners) never reaches the picture it was given; the copy is made when what was painted is
+// first shown, and controls on one parent that show the same picture painted alike share one
+// until either is painted on again. With AutoSize it takes the picture's size;
 // with Stretch the picture fills the control, otherwise it sits at the top-left corner. Sizes
 // and pixel coordinates are logical: on a picture of a higher density one logical pixel is a
 // block of device pixels. A control that lies wholly under a later sibling control, whose
@@ -84,6 +86,8 @@ class TImage : public QWidget {
         QColor colour;
         std::optional<QPoint> sampled;
         std::vector<QRgb> device;
+        // The colour of device pixel `n`, row by row.
+        QRgb shade(std::size_t n) const { return sampled ? device[n] : colour.rgb(); }
     };
     // The marks are the few pixels of a card's corners: a short list, searched in order, costs
     // less than a hash and keeps its room from one picture to the next.
@@ -92,6 +96,10 @@ class TImage : public QWidget {
     // given, so a control that is never painted (one under another) or whose picture changes
     // again first costs no copy of its own, and no writes for marks it never shows.
     void paintMarks() const;
+    // A sibling control showing the same picture with the same marks, all written: its pixels
+    // serve this control too, shared until either writes (a deal's backs, stock and peaks alike).
+    const TImage *twin() const;
+    bool sameMarks(const TImage &other) const;
     void take(const QImage &picture);
     void readPictureFile();
     // A picture file is shown whose picture has not been read yet.
