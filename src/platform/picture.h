@@ -80,7 +80,7 @@ class TImage : public QWidget {
 
   private:
     // What was painted on the logical pixel `at`: a colour, or the pixel `sampled` of another
-    // picture, whose colours for its device pixels, row by row, `device` holds.
+    // picture, with the colours it gave the device pixels, row by row, in `device`.
     struct Mark {
         QPoint at;
         QColor colour;

@@ -117,11 +117,17 @@ void TBankForm::waitForReadAhead() {
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
+int TBankForm::faceIndex(int suit, int picno) {
+    if (suit < 1 || suit > faceSuits || picno < firstFace || picno >= firstFace + facesPerSuit)
+        return -1;
+    return (suit - 1) * facesPerSuit + picno - firstFace;
+}
+
 void TBankForm::indexFaces() {
     for (int suit = 1; suit <= faceSuits; ++suit)
         for (int picno = firstFace; picno < firstFace + facesPerSuit; ++picno) {
             const auto found = pictures.find(faceName(suit, picno));
-            faces[(suit - 1) * facesPerSuit + picno - firstFace] =
+            faces[std::size_t(faceIndex(suit, picno))] =
                 found == pictures.end() ? nullptr : &found.value();
         }
 }
@@ -140,9 +146,8 @@ const QImage *TBankForm::picture(const QString &name) const {
 }
 
 const QImage *TBankForm::face(int suit, int picno) const {
-    if (suit < 1 || suit > faceSuits || picno < firstFace || picno >= firstFace + facesPerSuit)
-        return nullptr;
-    Slot *slot = faces[(suit - 1) * facesPerSuit + picno - firstFace];
+    const int index = faceIndex(suit, picno);
+    Slot *slot = index < 0 ? nullptr : faces[std::size_t(index)];
     return slot ? imageOf(*slot) : nullptr;
 }
 

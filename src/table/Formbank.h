@@ -63,6 +63,8 @@ class TBankForm : public QWidget {
     // 52 faces up without making their names; null where the filling lacks the face.
     static constexpr int faceSuits = 4, firstFace = 2, facesPerSuit = 13;
     std::array<Slot *, faceSuits * facesPerSuit> faces{};
+    // The place of a face in `faces`; -1 for no face.
+    static int faceIndex(int suit, int picno);
     int Density = 1;
     // Counts the fillings, so that pictures read ahead for an earlier one are dropped.
     int Generation = 0;
