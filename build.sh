@@ -13,9 +13,10 @@ esac
 
 # What building and running the game needs: the compiler and Qt, the window system plugin, Qt's
 # own texts in the languages of the packs, fontconfig (whose configuration a start reads early),
-# the fonts the pictures are drawn with at build time and the windows are lettered with.
-packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
-    libfontconfig-dev fonts-dejavu-core fonts-liberation2)
+# the fonts the pictures are drawn with at build time (the condensed faces are in the -extra
+# package) and the windows are lettered with.
+packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n libgl-dev
+    libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra fonts-liberation2)
 if [ "$command" != run ]; then
     # Drawing the desktop icons, and building and checking the installed files and the Debian
     # package.
@@ -29,10 +30,17 @@ for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    $sudo apt-get update
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+    # sudo resets the environment, so the front end is passed through env on its command line.
+    as_root=(env DEBIAN_FRONTEND=noninteractive)
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "$0: as root, run: apt-get install --no-install-recommends ${missing[*]}" >&2
+            exit 1
+        fi
+        as_root=(sudo "${as_root[@]}")
+    fi
+    "${as_root[@]}" apt-get update
+    "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
 case "$command" in

@@ -86,7 +86,7 @@ if(BRENMOOR_RSVG_CONVERT)
   endforeach()
   add_custom_target(brenmoor_desktop_icons ALL DEPENDS ${icon_pngs})
 else()
-  message(WARNING "rsvg-convert (Debian package librsvg2-bin) not found: the installed game "
+  message(STATUS "rsvg-convert (Debian package librsvg2-bin) not found: the installed game "
     "gets only the scalable icon")
 endif()
 

@@ -10,17 +10,21 @@ namespace art {
 
 namespace {
 
-QString fontFile(Face face) {
-    const QString dir = QStringLiteral("/usr/share/fonts/truetype/dejavu/");
+struct FontFile {
+    const char *name;
+    const char *package; // the Debian package that holds it, named when it is missing
+};
+
+FontFile fontFile(Face face) {
     switch (face) {
     case Face::Sans:
-        return dir + "DejaVuSans.ttf";
+        return {"DejaVuSans.ttf", "fonts-dejavu-core"};
     case Face::SansBold:
-        return dir + "DejaVuSans-Bold.ttf";
+        return {"DejaVuSans-Bold.ttf", "fonts-dejavu-core"};
     case Face::SansCondensedBold:
-        return dir + "DejaVuSansCondensed-Bold.ttf";
+        return {"DejaVuSansCondensed-Bold.ttf", "fonts-dejavu-extra"};
     case Face::SerifBold:
-        return dir + "DejaVuSerif-Bold.ttf";
+        return {"DejaVuSerif-Bold.ttf", "fonts-dejavu-core"};
     }
     return {};
 }
@@ -30,11 +34,12 @@ QString loadedFamily(Face face) {
     auto found = families.constFind(face);
     if (found != families.cend())
         return *found;
-    const QString file = fontFile(face);
+    const FontFile font = fontFile(face);
+    const QString file = QStringLiteral("/usr/share/fonts/truetype/dejavu/") + font.name;
     const int id = QFontDatabase::addApplicationFont(file);
     const QStringList names = QFontDatabase::applicationFontFamilies(id);
     if (names.isEmpty())
-        qFatal("artgen: cannot load font %s (package fonts-dejavu-core)", qPrintable(file));
+        qFatal("artgen: cannot load font %s (package %s)", qPrintable(file), font.package);
     families.insert(face, names.first());
     return names.first();
 }
