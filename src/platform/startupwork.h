@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QString>
+#include <QThread>
 
 #include <condition_variable>
 #include <mutex>
@@ -32,6 +33,9 @@ class TStartupWork {
   private:
     void work();
 
+    // Qt takes the first thread that asks for its thread data as the main thread; the work reads
+    // files through Qt objects, so the thread that makes this asks first, before the work starts.
+    QThread *mainThread = QThread::currentThread();
     QString iconFile;
     std::mutex lock;
     std::condition_variable changed;
