@@ -28,9 +28,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${BRENMOOR_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The window system plugin Qt loads to show a window, Qt's own texts in the packs' languages, and
-# the fonts the card and about-box pictures are lettered with.
+# The window system plugins Qt loads to show a window (X11, and Wayland for a desktop without an
+# X server), Qt's own texts in the packs' languages, and the fonts the windows are lettered with.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "qt6-qpa-plugins, qt6-translations-l10n, fonts-dejavu-core, fonts-liberation2")
+  "qt6-qpa-plugins, qt6-wayland, qt6-translations-l10n, fonts-dejavu-core, fonts-liberation2")
 
 include(CPack)

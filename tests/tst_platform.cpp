@@ -4,6 +4,7 @@
 #include "platform/panel.h"
 #include "platform/picture.h"
 #include "platform/startupwork.h"
+#include "platform/windowsystem.h"
 #include "support/seams.h"
 
 #include <QBackingStore>
@@ -142,6 +143,10 @@ class PlatformTest : public QObject {
     void aPanelMarkedWholeIsPaintedWhole();
     void aWindowsFirstFrameGoesToMemoryPagedInAhead_data();
     void aWindowsFirstFrameGoesToMemoryPagedInAhead();
+    void theGameGoesToXWhereverAnXServerIsReachable_data();
+    void theGameGoesToXWhereverAnXServerIsReachable();
+    void theChosenWindowSystemReachesQtOnTheCommandLine_data();
+    void theChosenWindowSystemReachesQtOnTheCommandLine();
 };
 
 void PlatformTest::composedLineBreaksReachTheBoxAsSingleBreaks_data() {
@@ -618,6 +623,74 @@ void PlatformTest::aWindowsFirstFrameGoesToMemoryPagedInAhead() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(painted.bits);
     QCOMPARE(painted.bits, memory.bits);
+}
+
+void PlatformTest::theGameGoesToXWhereverAnXServerIsReachable_data() {
+    QTest::addColumn<bool>("userChose");
+    QTest::addColumn<bool>("haveX11");
+    QTest::addColumn<bool>("haveWayland");
+    QTest::addColumn<QByteArray>("chosen");
+    QTest::newRow("an X desktop") << false << true << false << QByteArray("xcb");
+    QTest::newRow("a Wayland desktop with XWayland") << false << true << true << QByteArray("xcb");
+    QTest::newRow("a Wayland desktop alone") << false << false << true << QByteArray("wayland");
+    QTest::newRow("no desktop: Qt says why") << false << false << false << QByteArray();
+    QTest::newRow("the user's choice stands") << true << true << true << QByteArray();
+}
+
+void PlatformTest::theGameGoesToXWhereverAnXServerIsReachable() {
+    QFETCH(bool, userChose);
+    QFETCH(bool, haveX11);
+    QFETCH(bool, haveWayland);
+    QTEST(platform::chosenWindowSystem(userChose, haveX11, haveWayland), "chosen");
+}
+
+void PlatformTest::theChosenWindowSystemReachesQtOnTheCommandLine_data() {
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QStringList>("given");
+    QTest::addColumn<QStringList>("passed");
+    const QStringList program{"brenmoor"};
+    QTest::newRow("X chosen") << QByteArray(":0") << program
+                              << QStringList{"brenmoor", "-platform", "xcb"};
+    QTest::newRow("the user's option stands")
+        << QByteArray(":0") << QStringList{"brenmoor", "-platform", "wayland"}
+        << QStringList{"brenmoor", "-platform", "wayland"};
+    QTest::newRow("Qt decides") << QByteArray() << program << program;
+}
+
+// The suite runs with QT_QPA_PLATFORM set, which is a choice of the user's; each row takes it away
+// and puts it back.
+void PlatformTest::theChosenWindowSystemReachesQtOnTheCommandLine() {
+    QFETCH(QByteArray, display);
+    QFETCH(QStringList, given);
+    const QByteArray platformBefore = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray displayBefore = qgetenv("DISPLAY");
+    const QByteArray waylandBefore = qgetenv("WAYLAND_DISPLAY");
+    qunsetenv("QT_QPA_PLATFORM");
+    qunsetenv("WAYLAND_DISPLAY");
+    qputenv("DISPLAY", display);
+    std::vector<QByteArray> texts;
+    for (const QString &argument : given)
+        texts.push_back(argument.toUtf8());
+    std::vector<char *> argv;
+    for (QByteArray &text : texts)
+        argv.push_back(text.data());
+    argv.push_back(nullptr);
+    platform::TWindowSystemArguments arguments(static_cast<int>(given.size()), argv.data());
+    QStringList passed;
+    for (int at = 0; at < arguments.count(); ++at)
+        passed << QString::fromUtf8(arguments.values()[at]);
+    const bool ended = arguments.values()[arguments.count()] == nullptr;
+    const auto restore = [](const char *name, const QByteArray &value) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    restore("QT_QPA_PLATFORM", platformBefore);
+    restore("DISPLAY", displayBefore);
+    restore("WAYLAND_DISPLAY", waylandBefore);
+    QTEST(passed, "passed");
+    QVERIFY(ended);
 }
 
 QTEST_MAIN(PlatformTest)

@@ -3,7 +3,8 @@
 # section, maintainer and dependencies (the libraries dpkg-shlibdeps found, the Qt window system
 # plugin, the fonts), its files, a stripped program, no maintainer scripts or configuration
 # files (so installing, upgrading or removing it never touches the player's settings), and
-# lintian's verdict where lintian is installed (its notes are shown, only errors fail).
+# lintian's verdict where lintian is installed (its notes are shown; errors and a missing
+# hardening fail).
 # usage: check-debian-package.sh <cpack> <build dir> <application id> <program>
 set -euo pipefail
 cpack=$1 build=$2 id=$3 program=$4
@@ -36,7 +37,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 # One package name per line, versions dropped.
 depends=$(field Depends | sed 's/ ([^)]*)//g; s/, /\n/g')
 for dependency in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 qt6-qpa-plugins \
-    qt6-translations-l10n \
+    qt6-wayland qt6-translations-l10n \
     fonts-dejavu-core fonts-liberation2; do
     grep -qxF "$dependency" <<<"$depends" || fail "Depends lacks $dependency"
 done
@@ -59,7 +60,10 @@ dpkg-deb -x "$deb" "$out/root"
 file -b "$out/root/usr/bin/$program" | grep -q ', stripped' || fail "/usr/bin/$program is not stripped"
 
 if command -v lintian >/dev/null; then
-    lintian --display-info --fail-on error "$deb" || fail "lintian reports errors"
+    lintian --display-info --fail-on error "$deb" >"$out/lintian.log" || fail "lintian reports errors"
+    cat "$out/lintian.log"
+    # Debian's usual hardening is part of the release build.
+    ! grep -q 'hardening-no-' "$out/lintian.log" || fail "the program lacks Debian's hardening"
 else
     echo "lintian is not installed: not run"
 fi
