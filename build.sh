@@ -21,8 +21,9 @@ if [ "$command" != run ]; then
     # Drawing the desktop icons, and building and checking the installed files and the Debian
     # package.
     packages+=(librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian)
-    # Running the game on a private X server with a window manager, driven and photographed.
-    packages+=(python3 xvfb openbox xdotool x11-utils imagemagick)
+    # Running the game on a private X server with a window manager, driven and photographed, and
+    # on a headless Wayland desktop driven through its own tools.
+    packages+=(python3 xvfb openbox xdotool x11-utils imagemagick sway wtype)
 fi
 
 missing=()
@@ -71,7 +72,7 @@ sanitize)
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
     export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-    # Tests under Xvfb and of the installed game run in the plain build only.
-    cd build-asan && exec ctest --output-on-failure -j"$(nproc)" -LE 'x11|install'
+    # Tests on a real desktop and of the installed game run in the plain build only.
+    cd build-asan && exec ctest --output-on-failure -j"$(nproc)" -LE 'x11|wayland|install'
     ;;
 esac
