@@ -80,6 +80,10 @@ class DealHelpTest : public QObject {
     void aDealsBestResultShowsAfterItEndsUntilTheNextMove_data();
     void aDealsBestResultShowsAfterItEndsUntilTheNextMove();
     void aDealsSearchStartsByItselfOnceTheEventLoopRuns();
+    void aDealsBestLineClearsThePeaksWhereALineThatClearsEarnsAsMuch_data();
+    void aDealsBestLineClearsThePeaksWhereALineThatClearsEarnsAsMuch();
+    void aDealsNoteSetsWhatItsCardsEarnedBesideTheBestAndTheClocksShareApart_data();
+    void aDealsNoteSetsWhatItsCardsEarnedBesideTheBestAndTheClocksShareApart();
     void onlyTheLatestEndedDealHearsOfItsBestResult_data();
     void onlyTheLatestEndedDealHearsOfItsBestResult();
     void theDealNumberBoxDealsOnlyANumber_data();
@@ -204,8 +208,11 @@ void DealHelpTest::aDealsBestResultShowsAfterItEndsUntilTheNextMove() {
     QCOMPARE(table.game.dealnumber, seedFromTime(QTime(9, 0)));
     const int own = followBest ? best.score : -stockSize * drawCost;
     const QString done = u"You %1, "_s.arg(own);
+    const bool clearable =
+        solver::clearingLine(solver::Position::ofDeal(numbersFromKeys(keysFromSeed(number))))
+            .clearable;
     QString expected = done + u"best %1"_s.arg(best.score);
-    if (best.clears)
+    if (clearable)
         expected += u" (cleared)"_s;
     if (!searchDone) {
         QCOMPARE(middlePanel(table), done + u"best: working it out…"_s);
@@ -221,7 +228,7 @@ void DealHelpTest::aDealsBestResultShowsAfterItEndsUntilTheNextMove() {
     table.form.loadmyres();
     QString russian = movedMeanwhile ? u"Расклад %1"_s.arg(table.game.dealnumber)
                                      : u"Вы %1, лучший %2"_s.arg(own).arg(best.score);
-    if (!movedMeanwhile && best.clears)
+    if (!movedMeanwhile && clearable)
         russian += u" (все пики)"_s;
     QCOMPARE(middlePanel(table), russian);
     table.settings.Language = 2;
@@ -243,9 +250,118 @@ void DealHelpTest::aDealsSearchStartsByItselfOnceTheEventLoopRuns() {
     solver.start(first);
     QVERIFY(!solver.solved());
     QTRY_VERIFY_WITH_TIMEOUT(solver.solved(), 20000);
-    const std::optional<solver::BestLine> best = solver.finishDeal();
+    const std::optional<DealBest> best = solver.finishDeal();
     QVERIFY(best);
-    QCOMPARE(best->score, solver::bestLine(first).score);
+    QCOMPARE(best->best.score, solver::bestLine(first).score);
+}
+
+// Deals whose best line and whose clearing of the three peaks tell different stories: a best
+// line that leaves a peak standing while a poorer line clears them all, a best line that leaves
+// one while another line earns as much and clears, and deals where the two agree.
+void DealHelpTest::aDealsBestLineClearsThePeaksWhereALineThatClearsEarnsAsMuch_data() {
+    QTest::addColumn<quint32>("deal");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<bool>("clears");    // the best line reported
+    QTest::addColumn<bool>("clearable"); // by any line
+    QTest::newRow("only a poorer line clears") << 4146017u << 91 << false << true;
+    QTest::newRow("a line as good clears, high score") << 4085886u << 148 << true << true;
+    QTest::newRow("a line as good clears, low score") << 52992243u << 6 << true << true;
+    QTest::newRow("the best line clears") << 7u << 92 << true << true;
+    QTest::newRow("no line clears") << 133u << -35 << false << false;
+}
+
+void DealHelpTest::aDealsBestLineClearsThePeaksWhereALineThatClearsEarnsAsMuch() {
+    QFETCH(quint32, deal);
+    QFETCH(int, score);
+    QFETCH(bool, clears);
+    QFETCH(bool, clearable);
+    const solver::Position first = solver::Position::ofDeal(numbersFromKeys(keysFromSeed(deal)));
+    DealSolver solver;
+    solver.start(first);
+    solver.waitForSearch();
+    const std::optional<DealBest> found = solver.finishDeal();
+    QVERIFY(found);
+    QCOMPARE(found->best.score, score);
+    QCOMPARE(found->best.clears, clears);
+    QCOMPARE(found->clearable, clearable);
+    solver::Position position = first;
+    int earned = 0;
+    for (const solver::Move move : found->best.line) {
+        QVERIFY(!position.over() && position.isLegal(move));
+        earned += position.apply(move);
+    }
+    QVERIFY(position.over());
+    QCOMPARE(earned, score);
+    QCOMPARE(position.topsdone() == peakCount, clears);
+}
+
+void DealHelpTest::aDealsNoteSetsWhatItsCardsEarnedBesideTheBestAndTheClocksShareApart_data() {
+    QTest::addColumn<quint32>("deal");
+    QTest::addColumn<bool>("hints");  // the player makes the move of each hint, else draws alone
+    QTest::addColumn<int>("seconds"); // of the clock, after the first move
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("russian");
+    QTest::addColumn<bool>("bestReached");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("only a poorer line clears, the best line")
+        << 4146017u << true << 0 << u"You 91, best 91 (cleared)"_s
+        << u"Вы 91, лучший 91 (все пики)"_s << true << false;
+    QTest::newRow("only a poorer line clears, the best line in 45 s")
+        << 4146017u << true << 45 << u"You 91, time -4, best 91 (cleared)"_s
+        << u"Вы 91, время -4, лучший 91 (все пики)"_s << true << false;
+    QTest::newRow("only a poorer line clears, drawn through in 45 s")
+        << 4146017u << false << 45 << u"You -120, time -4, best 91 (cleared)"_s
+        << u"Вы -120, время -4, лучший 91 (все пики)"_s << false << false;
+    QTest::newRow("a line as good clears, high score")
+        << 4085886u << true << 0 << u"You 148, best 148 (cleared)"_s
+        << u"Вы 148, лучший 148 (все пики)"_s << true << true;
+    QTest::newRow("a line as good clears, low score, in 30 s")
+        << 52992243u << true << 30 << u"You 6, time -3, best 6 (cleared)"_s
+        << u"Вы 6, время -3, лучший 6 (все пики)"_s << true << true;
+    QTest::newRow("the best line clears, in 9 s, which cost nothing")
+        << 7u << true << 9 << u"You 92, best 92 (cleared)"_s << u"Вы 92, лучший 92 (все пики)"_s
+        << true << true;
+    QTest::newRow("no line clears, the best line in 20 s")
+        << 133u << true << 20 << u"You -35, time -2, best -35"_s
+        << u"Вы -35, время -2, лучший -35"_s << true << false;
+    QTest::newRow("no line clears, drawn through") << 133u << false << 0 << u"You -120, best -35"_s
+                                                   << u"Вы -120, лучший -35"_s << false << false;
+}
+
+// The best line knows nothing of the player's pace: what the moves earned is set beside it,
+// and what the clock took is told apart, in the note and in the count of best results alike.
+void DealHelpTest::aDealsNoteSetsWhatItsCardsEarnedBesideTheBestAndTheClocksShareApart() {
+    QFETCH(quint32, deal);
+    QFETCH(bool, hints);
+    QFETCH(int, seconds);
+    QFETCH(QString, english);
+    QFETCH(QString, russian);
+    QFETCH(bool, bestReached);
+    QFETCH(bool, cleared);
+    PlayTable table;
+    table.settings.ShowDialog = false;
+    table.newGame();
+    table.form.model().playDeal(deal);
+    table.form.dealSolver().waitForSearch();
+    const TPlayerStats before = table.form.statistics().value(table.game.gamer);
+    for (bool first = true; table.game.dealnumber == deal; first = false) {
+        int place = stockSlot;
+        if (hints) {
+            trigger(table, "menuhint");
+            place = table.form.focusplace();
+        }
+        place == stockSlot ? table.clickStock() : table.clickCard(place);
+        for (int tick = 0; first && tick < seconds; ++tick)
+            table.form.TimerGameTimer();
+    }
+    QCOMPARE(middlePanel(table), english);
+    const TPlayerStats after = table.form.statistics().value(table.game.gamer);
+    QCOMPARE(after.dealsPlayed - before.dealsPlayed, 1);
+    QCOMPARE(after.bestReached - before.bestReached, bestReached ? 1 : 0);
+    QCOMPARE(after.dealsCleared - before.dealsCleared, cleared ? 1 : 0);
+    table.settings.Language = 1;
+    table.form.loadmyres();
+    QCOMPARE(middlePanel(table), russian);
 }
 
 void DealHelpTest::onlyTheLatestEndedDealHearsOfItsBestResult_data() {
@@ -263,9 +379,9 @@ void DealHelpTest::onlyTheLatestEndedDealHearsOfItsBestResult() {
         return solver::Position::ofDeal(numbersFromKeys(keysFromSeed(number)));
     };
     DealSolver solver;
-    QList<solver::BestLine> heard;
+    QList<DealBest> heard;
     connect(&solver, &DealSolver::endedDealSolved, this,
-            [&](const solver::BestLine &best) { heard << best; });
+            [&](const DealBest &best) { heard << best; });
     solver.holdSearches(true);
     solver.start(deal(43512345));
     QVERIFY(!solver.finishDeal());
@@ -278,7 +394,7 @@ void DealHelpTest::onlyTheLatestEndedDealHearsOfItsBestResult() {
     QCOMPARE(heard.size(), 1);
     const int latest = solver::bestLine(deal(7)).score;
     QVERIFY(solver::bestLine(deal(43512345)).score != latest);
-    QCOMPARE(heard.first().score, latest);
+    QCOMPARE(heard.first().best.score, latest);
 }
 
 void DealHelpTest::theDealNumberBoxDealsOnlyANumber_data() {

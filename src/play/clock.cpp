@@ -11,6 +11,7 @@ void TGame::TimerGameTimer() {
         return;
     game.tensec = 0;
     --game.points;
+    ++game.dealclock;
     showscore();
 }
 

@@ -55,6 +55,7 @@ void TGame::newgame(int mode) {
     game.wastecount = 0;
     game.dealpoints = game.points;
     game.dealchain = 0;
+    game.dealclock = 0;
     gambol(true);
     view.dealDealt();
 }
@@ -65,7 +66,7 @@ void TGame::reportDealEnd(int mode) {
     if (mode == -1 || !game.gameon)
         return;
     view.dealEnded({game.dealnumber, game.points - game.dealpoints, game.topsdone, game.dealchain,
-                    game.assisted});
+                    game.dealclock, game.assisted});
 }
 
 void TGame::replayDeal() {

@@ -33,7 +33,7 @@ struct DealSolver::Search {
     std::atomic<bool> cancel{false};
     std::atomic<bool> workerDone{false}; // the worker has nothing left to do but be joined
     std::thread worker;
-    std::optional<solver::BestLine> result; // proven, on the calling thread
+    std::optional<DealBest> result; // on the calling thread
 };
 
 DealSolver::DealSolver(QObject *parent) : QObject(parent) {}
@@ -51,7 +51,7 @@ bool DealSolver::solved() const {
     return running && running->result;
 }
 
-std::optional<solver::BestLine> DealSolver::finishDeal() {
+std::optional<DealBest> DealSolver::finishDeal() {
     if (!running)
         return std::nullopt;
     if (running->result)
@@ -73,10 +73,10 @@ void DealSolver::drop(std::unique_ptr<Search> search) {
 void DealSolver::launch(Search &search) {
     search.workerDone = false;
     search.worker = std::thread([this, &search] {
-        const solver::BestLine line = search.solver.bestLine(search.first, {0, {}, &search.cancel});
-        if (line.proven)
+        if (const auto best = solveDeal(search.solver, search.first, {0, {}, &search.cancel}))
             QMetaObject::invokeMethod(
-                this, [this, id = search.id, line] { delivered(id, line); }, Qt::QueuedConnection);
+                this, [this, id = search.id, best = *best] { delivered(id, best); },
+                Qt::QueuedConnection);
         search.workerDone = true;
     });
 }
@@ -94,23 +94,26 @@ void DealSolver::schedule() {
         launch(*running);
 }
 
-void DealSolver::delivered(unsigned id, const solver::BestLine &line) {
+void DealSolver::delivered(unsigned id, const DealBest &best) {
     if (ended && ended->id == id) {
         ended.reset();
         schedule();
-        emit endedDealSolved(line);
+        emit endedDealSolved(best);
     } else if (running && running->id == id) {
         running->stop();
-        running->result = line;
+        running->result = best;
     }
 }
 
 std::optional<solver::Move> DealSolver::nextMove(const solver::Position &position) {
     if (!running)
         return std::nullopt;
+    if (running->result)
+        if (const auto move = nextOnLine(running->first, running->result->best.line, position))
+            return move;
     running->stop();
     const solver::BestLine line =
-        running->solver.bestLine(position, {0, foregroundBudget, nullptr});
+        bestLineClearingFirst(running->solver, position, {0, foregroundBudget, nullptr});
     schedule();
     if (line.line.empty())
         return std::nullopt;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/solver.h"
+#include "play/dealbest.h"
 
 #include <QObject>
 #include <atomic>
@@ -9,8 +9,9 @@
 #include <thread>
 #include <vector>
 
-// The best line of the running deal, searched on a worker thread from the moment the deal is
-// dealt, so that neither the deal's end nor a hint waits for a full search.
+// The best line of the running deal and whether its peaks can be cleared, searched on a worker
+// thread from the moment the deal is dealt, so that neither the deal's end nor a hint waits for
+// a full search.
 //
 // Each deal has a search of its own. When a deal ends before its search has finished, that
 // search goes on while the next deal is played, and its result arrives later through
@@ -29,12 +30,14 @@ class DealSolver : public QObject {
     void start(const solver::Position &first);
     // The running deal's best line is known.
     bool solved() const;
-    // The running deal ends: its best result from the first position, if the search has
+    // The running deal ends: what it allowed from its first position, if the search has
     // finished. If it has not, none is returned here, the search goes on, and its result comes
     // through `endedDealSolved` unless another deal ends before it is found. Never searches here.
-    std::optional<solver::BestLine> finishDeal();
-    // The first move of the best line from a position of the running deal. A finished search
-    // answers at once; otherwise at most ~100 ms are spent here, and the worker then goes on.
+    std::optional<DealBest> finishDeal();
+    // The first move of a best line from a position of the running deal, of one that clears the
+    // three peaks where such a line earns as much. On the line a finished search found, it is
+    // that line's next move, so hints lead along the line the deal's end reports; elsewhere at
+    // most ~100 ms are spent here, and the worker then goes on.
     std::optional<solver::Move> nextMove(const solver::Position &position);
 
     // For tests, which must not depend on how long a search takes: holding keeps new searches
@@ -44,15 +47,15 @@ class DealSolver : public QObject {
     void waitForSearch();
 
   signals:
-    // The best result of the deal that ended last, found after its end.
-    void endedDealSolved(const solver::BestLine &best);
+    // What the deal that ended last allowed, found after its end.
+    void endedDealSolved(const DealBest &best);
 
   private:
     struct Search;
 
     void launch(Search &search);
     void schedule();
-    void delivered(unsigned id, const solver::BestLine &line);
+    void delivered(unsigned id, const DealBest &best);
     // A search no longer wanted is called off at once and destroyed once its worker has
     // ended, so that a new deal never waits for an old search to stop.
     void drop(std::unique_ptr<Search> search);

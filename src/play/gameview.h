@@ -9,7 +9,11 @@ struct TDealOutcome {
     std::int32_t points = 0;
     std::int32_t topsdone = 0;
     std::int32_t longestchain = 0;
+    std::int32_t clocktaken = 0; // of the points, taken by the clock
     bool assisted = false;
+
+    // What the moves earned, the clock left out, as a best line counts it.
+    std::int32_t cardPoints() const { return points + clocktaken; }
 };
 
 // What the game model tells its view, one call per visible effect, in the order the rules make

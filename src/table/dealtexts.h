@@ -18,6 +18,7 @@ constexpr int dealNumberPrompt = 411;
 constexpr int dialogOk = 412;
 constexpr int dialogCancel = 413;
 constexpr int statisticsUnsaved = 414;
+constexpr int dealClockShare = 415;
 
 constexpr int statisticsCaption = 420;
 constexpr int statisticsPlayer = 421;

@@ -65,10 +65,12 @@ struct TGameState : TSettings {
 
     // The number of the running deal: the seed its shuffle came from.
     std::uint32_t dealnumber = 0;
-    // The points when the deal was dealt, and the longest chain it has seen: what the deal
-    // itself earned is told apart from the run's score.
+    // The points when the deal was dealt, the longest chain it has seen and the points the clock
+    // has taken during it: what the deal itself earned is told apart from the run's score, and
+    // what its cards earned from what its time cost.
     std::int32_t dealpoints = 0;
     std::int32_t dealchain = 0;
+    std::int32_t dealclock = 0;
     // A hint was taken or a chosen deal was played in this run: its result stays out of the
     // winners table.
     bool assisted = false;

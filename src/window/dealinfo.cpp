@@ -9,14 +9,18 @@
 
 namespace {
 
-QString resultText(const TDealOutcome &outcome, const std::optional<solver::BestLine> &best,
+// The player's result is what the moves earned, as the best line counts it, with what the
+// clock took beside it.
+QString resultText(const TDealOutcome &outcome, const std::optional<DealBest> &best,
                    const std::function<QString(int)> &text) {
-    const QString own = QString::number(outcome.points);
-    if (!best || best->line.empty())
+    QString own = QString::number(outcome.cardPoints());
+    if (outcome.clocktaken != 0)
+        own = text(packtext::dealClockShare).arg(own, QString::number(-outcome.clocktaken));
+    if (!best || best->best.line.empty())
         return text(packtext::dealResultPending).arg(own);
-    const int id = best->proven ? packtext::dealResultBest : packtext::dealResultAtLeast;
-    QString line = text(id).arg(own, QString::number(best->score));
-    if (best->clears)
+    const int id = best->best.proven ? packtext::dealResultBest : packtext::dealResultAtLeast;
+    QString line = text(id).arg(own, QString::number(best->best.score));
+    if (best->clearable)
         line += text(packtext::dealCleared);
     return line;
 }
@@ -33,8 +37,9 @@ void count(TPlayerStats &stats, const TDealOutcome &outcome) {
     stats.longestChain = std::max<qint64>(stats.longestChain, outcome.longestchain);
 }
 
-void countBest(TPlayerStats &stats, const TDealOutcome &outcome, const solver::BestLine &best) {
-    if (best.proven && outcome.points >= best.score)
+// The clock is left out of both sides, as the best line knows nothing of the player's pace.
+void countBest(TPlayerStats &stats, const TDealOutcome &outcome, const DealBest &best) {
+    if (best.best.proven && outcome.cardPoints() >= best.best.score)
         ++stats.bestReached;
 }
 
@@ -49,7 +54,7 @@ void TForm1::dealDealt() {
 // The deal's end never waits for the solver: a search still running reports later, to
 // endedDealSolved.
 void TForm1::dealEnded(const TDealOutcome &outcome) {
-    const std::optional<solver::BestLine> best = dealsolver->finishDeal();
+    const std::optional<DealBest> best = dealsolver->finishDeal();
     showDealNote(outcome, best);
     TPlayerStats &own = stats[game.gamer];
     count(own, outcome);
@@ -60,7 +65,7 @@ void TForm1::dealEnded(const TDealOutcome &outcome) {
     keepStatistics();
 }
 
-void TForm1::endedDealSolved(const solver::BestLine &best) {
+void TForm1::endedDealSolved(const DealBest &best) {
     if (!awaited)
         return;
     const TAwaitedBest deal = *std::exchange(awaited, std::nullopt);
@@ -71,8 +76,7 @@ void TForm1::endedDealSolved(const solver::BestLine &best) {
         showDealNote(deal.outcome, best);
 }
 
-void TForm1::showDealNote(const TDealOutcome &outcome,
-                          const std::optional<solver::BestLine> &best) {
+void TForm1::showDealNote(const TDealOutcome &outcome, const std::optional<DealBest> &best) {
     ++dealnotes;
     dealnote = [this, outcome, best] {
         return resultText(outcome, best, [this](int n) { return packString(n); });

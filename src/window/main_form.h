@@ -26,10 +26,7 @@ class TFormVict;
 class TFormSelLang;
 class TFocusMark;
 class DealSolver;
-
-namespace solver {
-struct BestLine;
-}
+struct DealBest;
 
 namespace platform {
 struct TApplication;
@@ -236,10 +233,10 @@ class TForm1 : public QMainWindow, private TGameView, private TGameQuestions {
     void assistedMarked() override;
     // The player moves: what the middle panel said about the last deal is done with.
     void moveMade();
-    void endedDealSolved(const solver::BestLine &best);
+    void endedDealSolved(const DealBest &best);
     void keepStatistics();
     void statisticsUnsaved();
-    void showDealNote(const TDealOutcome &outcome, const std::optional<solver::BestLine> &best);
+    void showDealNote(const TDealOutcome &outcome, const std::optional<DealBest> &best);
 
     // What the model asks (commands.cpp, dialogs.cpp).
     bool confirm(const QString &text, const QString &caption) override;
@@ -278,8 +275,8 @@ class TForm1 : public QMainWindow, private TGameView, private TGameQuestions {
     bool assistednote = false;         // said once, when the run becomes assisted
     bool storenote = false;            // said once, when the statistics could not be saved
     bool storetold = false;
-    bool splashDue = false;   // FormShow has run; the splash is to show
-    bool workedAhead = false; // see workAhead
+    bool splashDue = false;         // FormShow has run; the splash is to show
+    bool workedAhead = false;       // see workAhead
     bool firstFrameReadied = false; // see setVisible
     std::jthread firstFramePaging;  // joined before the window goes
     // A deal that ended before its best result was known: counted and shown when it comes.
