@@ -308,22 +308,22 @@ void DealHelpTest::aDealsNoteSetsWhatItsCardsEarnedBesideTheBestAndTheClocksShar
         << u"Вы 91, лучший 91 (все пики)"_s << true << false;
     QTest::newRow("only a poorer line clears, the best line in 45 s")
         << 4146017u << true << 45 << u"You 91, time -4, best 91 (cleared)"_s
-        << u"Вы 91, время -4, лучший 91 (все пики)"_s << true << false;
+        << u"Вы 91, часы -4, лучший 91 (все пики)"_s << true << false;
     QTest::newRow("only a poorer line clears, drawn through in 45 s")
         << 4146017u << false << 45 << u"You -120, time -4, best 91 (cleared)"_s
-        << u"Вы -120, время -4, лучший 91 (все пики)"_s << false << false;
+        << u"Вы -120, часы -4, лучший 91 (все пики)"_s << false << false;
     QTest::newRow("a line as good clears, high score")
         << 4085886u << true << 0 << u"You 148, best 148 (cleared)"_s
         << u"Вы 148, лучший 148 (все пики)"_s << true << true;
     QTest::newRow("a line as good clears, low score, in 30 s")
         << 52992243u << true << 30 << u"You 6, time -3, best 6 (cleared)"_s
-        << u"Вы 6, время -3, лучший 6 (все пики)"_s << true << true;
+        << u"Вы 6, часы -3, лучший 6 (все пики)"_s << true << true;
     QTest::newRow("the best line clears, in 9 s, which cost nothing")
         << 7u << true << 9 << u"You 92, best 92 (cleared)"_s << u"Вы 92, лучший 92 (все пики)"_s
         << true << true;
     QTest::newRow("no line clears, the best line in 20 s")
         << 133u << true << 20 << u"You -35, time -2, best -35"_s
-        << u"Вы -35, время -2, лучший -35"_s << true << false;
+        << u"Вы -35, часы -2, лучший -35"_s << true << false;
     QTest::newRow("no line clears, drawn through") << 133u << false << 0 << u"You -120, best -35"_s
                                                    << u"Вы -120, лучший -35"_s << false << false;
 }
