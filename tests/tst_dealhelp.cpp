@@ -293,6 +293,11 @@ void DealHelpTest::aDealsBestLineClearsThePeaksWhereALineThatClearsEarnsAsMuch()
     QVERIFY(position.over());
     QCOMPARE(earned, score);
     QCOMPARE(position.topsdone() == peakCount, clears);
+    // A hint away from the reported line searches afresh, and breaks ties the same way.
+    solver::Solver fresh;
+    const solver::BestLine hinted = bestLineClearingFirst(fresh, first);
+    QCOMPARE(hinted.score, score);
+    QCOMPARE(hinted.clears, clears);
 }
 
 void DealHelpTest::aDealsNoteSetsWhatItsCardsEarnedBesideTheBestAndTheClocksShareApart_data() {
@@ -322,8 +327,8 @@ void DealHelpTest::aDealsNoteSetsWhatItsCardsEarnedBesideTheBestAndTheClocksShar
         << 7u << true << 9 << u"You 92, best 92 (cleared)"_s << u"Вы 92, лучший 92 (все пики)"_s
         << true << true;
     QTest::newRow("no line clears, the best line in 20 s")
-        << 133u << true << 20 << u"You -35, time -2, best -35"_s
-        << u"Вы -35, часы -2, лучший -35"_s << true << false;
+        << 133u << true << 20 << u"You -35, time -2, best -35"_s << u"Вы -35, часы -2, лучший -35"_s
+        << true << false;
     QTest::newRow("no line clears, drawn through") << 133u << false << 0 << u"You -120, best -35"_s
                                                    << u"Вы -120, лучший -35"_s << false << false;
 }
