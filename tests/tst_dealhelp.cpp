@@ -227,7 +227,7 @@ void DealHelpTest::aDealsBestResultShowsAfterItEndsUntilTheNextMove() {
     table.settings.Language = 1;
     table.form.loadmyres();
     QString russian = movedMeanwhile ? u"Расклад %1"_s.arg(table.game.dealnumber)
-                                     : u"Вы %1, лучший %2"_s.arg(own).arg(best.score);
+                                     : u"Вы %1, макс. %2"_s.arg(own).arg(best.score);
     if (!movedMeanwhile && clearable)
         russian += u" (все пики)"_s;
     QCOMPARE(middlePanel(table), russian);
@@ -310,27 +310,27 @@ void DealHelpTest::aDealsNoteSetsWhatItsCardsEarnedBesideTheBestAndTheClocksShar
     QTest::addColumn<bool>("cleared");
     QTest::newRow("only a poorer line clears, the best line")
         << 4146017u << true << 0 << u"You 91, best 91 (cleared)"_s
-        << u"Вы 91, лучший 91 (все пики)"_s << true << false;
+        << u"Вы 91, макс. 91 (все пики)"_s << true << false;
     QTest::newRow("only a poorer line clears, the best line in 45 s")
         << 4146017u << true << 45 << u"You 91, time -4, best 91 (cleared)"_s
-        << u"Вы 91, часы -4, лучший 91 (все пики)"_s << true << false;
+        << u"Вы 91, часы -4, макс. 91 (все пики)"_s << true << false;
     QTest::newRow("only a poorer line clears, drawn through in 45 s")
         << 4146017u << false << 45 << u"You -120, time -4, best 91 (cleared)"_s
-        << u"Вы -120, часы -4, лучший 91 (все пики)"_s << false << false;
+        << u"Вы -120, часы -4, макс. 91 (все пики)"_s << false << false;
     QTest::newRow("a line as good clears, high score")
         << 4085886u << true << 0 << u"You 148, best 148 (cleared)"_s
-        << u"Вы 148, лучший 148 (все пики)"_s << true << true;
+        << u"Вы 148, макс. 148 (все пики)"_s << true << true;
     QTest::newRow("a line as good clears, low score, in 30 s")
         << 52992243u << true << 30 << u"You 6, time -3, best 6 (cleared)"_s
-        << u"Вы 6, часы -3, лучший 6 (все пики)"_s << true << true;
+        << u"Вы 6, часы -3, макс. 6 (все пики)"_s << true << true;
     QTest::newRow("the best line clears, in 9 s, which cost nothing")
-        << 7u << true << 9 << u"You 92, best 92 (cleared)"_s << u"Вы 92, лучший 92 (все пики)"_s
+        << 7u << true << 9 << u"You 92, best 92 (cleared)"_s << u"Вы 92, макс. 92 (все пики)"_s
         << true << true;
     QTest::newRow("no line clears, the best line in 20 s")
-        << 133u << true << 20 << u"You -35, time -2, best -35"_s << u"Вы -35, часы -2, лучший -35"_s
+        << 133u << true << 20 << u"You -35, time -2, best -35"_s << u"Вы -35, часы -2, макс. -35"_s
         << true << false;
     QTest::newRow("no line clears, drawn through") << 133u << false << 0 << u"You -120, best -35"_s
-                                                   << u"Вы -120, лучший -35"_s << false << false;
+                                                   << u"Вы -120, макс. -35"_s << false << false;
 }
 
 // The best line knows nothing of the player's pace: what the moves earned is set beside it,
