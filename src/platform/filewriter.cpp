@@ -1,7 +1,6 @@
 #include "platform/filewriter.h"
 
 #include "platform/store.h"
-#include "platform/storefile.h"
 
 namespace platform {
 
@@ -15,14 +14,15 @@ TFileWriter::~TFileWriter() {
         worker.join();
 }
 
-void TFileWriter::write(const QString &path, const QByteArray &bytes,
+void TFileWriter::write(const QString &path, std::function<void()> step,
                         std::function<void()> failed) {
     {
         const std::lock_guard guard(lock);
+        Job job{path, std::move(step), std::move(failed)};
         if (!waiting.empty() && waiting.back().path == path)
-            waiting.back() = {path, bytes, std::move(failed)};
+            waiting.back() = std::move(job);
         else
-            waiting.push_back({path, bytes, std::move(failed)});
+            waiting.push_back(std::move(job));
         if (!worker.joinable())
             worker = std::thread([this] { work(); });
     }
@@ -47,7 +47,7 @@ void TFileWriter::work() {
         guard.unlock();
         bool written = true;
         try {
-            writeRegularFile(job.path, job.bytes);
+            job.step();
         } catch (const StoreError &) {
             written = false;
         }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 #include <condition_variable>
@@ -11,10 +10,10 @@
 
 namespace platform {
 
-// Writes files on a thread of its own with writeRegularFile, so that its caller never waits for
-// the disk: a whole file written and synced can take milliseconds, and far more on a slow disk.
-// Writes are made in the order they were asked for. Each holds a whole file, so of the writes
-// to one path still waiting, only the latest is made.
+// Writes files on a thread of its own, so that its caller never waits for the disk: a whole
+// file written and synced can take milliseconds, and far more on a slow disk. Writes are made in
+// the order they were asked for. Each makes a whole file, so of the writes to one path still
+// waiting, only the latest is made.
 class TFileWriter {
   public:
     TFileWriter() = default;
@@ -23,17 +22,17 @@ class TFileWriter {
     TFileWriter(const TFileWriter &) = delete;
     TFileWriter &operator=(const TFileWriter &) = delete;
 
-    // Asks for the file at `path` to be replaced by `bytes`. When this write fails, `failed`
-    // is called on the writer's thread; a write that a newer one replaced is never made and
-    // never fails.
-    void write(const QString &path, const QByteArray &bytes, std::function<void()> failed = {});
+    // Makes the file at `path` anew, as `step` does, on the writer's thread; `step` throws
+    // StoreError when it cannot. When this write fails, `failed` is called on the writer's
+    // thread; a write that a newer one replaced is never made and never fails.
+    void write(const QString &path, std::function<void()> step, std::function<void()> failed = {});
     // Waits until every write asked for so far has been made; false when the last one failed.
     bool settle();
 
   private:
     struct Job {
         QString path;
-        QByteArray bytes;
+        std::function<void()> step;
         std::function<void()> failed;
     };
 

@@ -87,6 +87,30 @@ std::optional<QByteArray> readFound(const Found &found, qint64 limit = storeSize
     return bytes;
 }
 
+// A rename reaches the disk with its folder: until the folder is synced, a crash can bring back
+// the old name or lose the new one. A folder that cannot be opened for it (one without read
+// permission) leaves the file in place all the same, so this is done where it can be.
+void syncFolderOf(const QString &file) {
+    const int fd = ::open(QFile::encodeName(QFileInfo(file).path()).constData(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool writeAll(int fd, const char *data, qsizetype size) {
+    for (qsizetype done = 0; done < size;) {
+        const ssize_t put = ::write(fd, data + done, size_t(size - done));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        done += put;
+    }
+    return true;
+}
+
 bool processAlive(qint64 pid) {
     return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
@@ -109,12 +133,7 @@ class Scratch {
                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd < 0)
             return false;
-        bool written = true;
-        for (qsizetype done = 0; written && done < bytes.size();) {
-            const ssize_t put = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-            written = put > 0 || (put < 0 && errno == EINTR);
-            done += qMax<ssize_t>(put, 0);
-        }
+        const bool written = writeAll(fd, bytes.constData(), bytes.size());
         return ::close(fd) == 0 && written;
     }
 
@@ -211,6 +230,45 @@ void replaceFile(const QString &path, const std::function<bool(const Scratch &)>
     if (!ready || ::rename(QFile::encodeName(scratch.path).constData(),
                            QFile::encodeName(target).constData()) != 0)
         throw failure("the file could not be written to", target);
+    syncFolderOf(target);
+}
+
+// Copies the regular file that `found` names into a new file at `target`, which nothing may
+// have taken: 0 when done, else the error that stopped it (EEXIST when the name is taken).
+int copyFound(const Found &found, const QByteArray &target) {
+    const int in = ::open(QFile::encodeName(found.file).constData(),
+                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (in < 0)
+        return errno;
+    const int out = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                           found.status.st_mode & 0666);
+    if (out < 0) {
+        const int error = errno;
+        ::close(in);
+        return error;
+    }
+    bool copied = true;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(in, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            copied = got == 0;
+            break;
+        }
+        if (!writeAll(out, buffer, got)) {
+            copied = false;
+            break;
+        }
+    }
+    copied = ::fsync(out) == 0 && copied;
+    copied = ::close(out) == 0 && copied;
+    ::close(in);
+    if (copied)
+        return 0;
+    ::unlink(target.constData());
+    return EIO;
 }
 
 } // namespace
@@ -227,20 +285,50 @@ void saveStoreFile(const QString &path, const StoreValues &values) {
     });
 }
 
-std::optional<QByteArray> readRegularFile(const QString &path, qint64 limit) {
+std::optional<FileText> readRegularFile(const QString &path, qint64 limit) {
     const Found found = lookAt(path);
     if (found.kind == Found::Missing)
-        return QByteArray();
+        return FileText{};
     if (found.kind == Found::Other)
         return std::nullopt;
+    if (found.status.st_size > limit)
+        return FileText{{}, true};
     std::optional<QByteArray> bytes = readFound(found, limit);
-    if (bytes)
-        bytes->truncate(limit);
-    return bytes;
+    if (!bytes)
+        return std::nullopt;
+    // The file grew since it was looked at.
+    if (bytes->size() > limit)
+        return FileText{{}, true};
+    return FileText{*std::move(bytes)};
 }
 
 void writeRegularFile(const QString &path, const QByteArray &bytes) {
     replaceFile(path, [&bytes](const Scratch &scratch) { return scratch.create(bytes, 0666); });
+}
+
+QString keepAside(const QString &path, const QString &aside) {
+    const Found found = lookAt(path);
+    if (found.kind != Found::Regular)
+        throw failure("no regular file to keep aside at", path);
+    const QByteArray source = QFile::encodeName(found.file);
+    // Bounded only so that a folder full of copies ends in a failure, not in a loop.
+    constexpr int mostCopies = 100000;
+    for (int n = 0; n < mostCopies; ++n) {
+        const QString name = n == 0 ? aside : aside + u'.' + QString::number(n);
+        const QByteArray target = QFile::encodeName(name);
+        // A second name of the same file holds it whole at no cost; where the file system has
+        // no such names, or the file lies on another one, a copy does.
+        int error = ::link(source.constData(), target.constData()) == 0 ? 0 : errno;
+        if (error != 0 && error != EEXIST)
+            error = copyFound(found, target);
+        if (error == 0) {
+            syncFolderOf(name);
+            return name;
+        }
+        if (error != EEXIST)
+            throw failure("no copy could be kept of", path);
+    }
+    throw failure("no free name for a copy of", path);
 }
 
 void removeStoreFile(const QString &path) {
@@ -270,10 +358,12 @@ struct HeldLock {
     std::unique_ptr<QLockFile> file; // none where no lock file can be made
 };
 
-// The store locks this process holds, by lock file: a lock file knows its holder by process
-// only, so a second QLockFile of the same process would wait for the first.
+// The store locks this thread holds, by lock file: a lock file knows its holder by process
+// only, so a second QLockFile of the same process would wait for the first. Another thread (the
+// statistics' writer) takes its own locks; one that asked for a lock this thread holds would
+// wait for it as another process would.
 std::map<QString, HeldLock> &heldLocks() {
-    static std::map<QString, HeldLock> held;
+    thread_local std::map<QString, HeldLock> held;
     return held;
 }
 

@@ -37,13 +37,23 @@ std::optional<StoreContent> loadStoreFile(const QString &path);
 // cannot be written; the old file then stays as it was.
 void saveStoreFile(const QString &path, const StoreValues &values);
 
-// The bytes of the regular file at `path`, or of the one a link at it leads to, the first
-// `limit` of them at most: none for a missing file, and nothing at all for anything else there,
+// What a regular file held: all of it, or none of it when it held more than the reader's limit.
+struct FileText {
+    QByteArray bytes;
+    bool tooLarge = false;
+};
+
+// The bytes of the regular file at `path`, or of the one a link at it leads to, when it holds
+// `limit` bytes at most: none for a missing file, and nothing at all for anything else there,
 // which is never opened.
-std::optional<QByteArray> readRegularFile(const QString &path, qint64 limit);
+std::optional<FileText> readRegularFile(const QString &path, qint64 limit);
 // Replaces the file at `path` by `bytes` in one step, as saveStoreFile replaces the store, and
 // throws StoreError where it would.
 void writeRegularFile(const QString &path, const QByteArray &bytes);
+// Keeps the whole regular file at `path` (through a link, its target) under the first name of
+// `aside`, `aside.1`, `aside.2`, … that is free, so that no older copy is ever replaced, and
+// returns that name. Throws StoreError when no copy can be made.
+QString keepAside(const QString &path, const QString &aside);
 
 // Removes the store file at `path`, or the link at it, together with what writes of the game
 // left beside it; a folder or special file at the path is not the game's and raises
@@ -54,7 +64,7 @@ void removeStoreFile(const QString &path);
 // neither a key nor a value.
 bool isStoreWorkingFile(const QString &fileName);
 
-// Holds the exclusive lock of the store file at `path` for its lifetime. A lock the process
+// Holds the exclusive lock of the store file at `path` for its lifetime. A lock the thread
 // already holds is taken again at once, so that a write can run inside a longer locked step.
 // Waits storeLockWait at most for another holder, and raises StoreError when the lock stays
 // taken or its path holds something that is no lock file. Where no lock file can be made at

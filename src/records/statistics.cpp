@@ -3,77 +3,51 @@
 #include "platform/filewriter.h"
 #include "platform/store.h"
 #include "platform/storefile.h"
+#include "records/statisticsjson.h"
+#include "records/statisticsmerge.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QObject>
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Far more than the counts of every player a household has: a larger file is read as far as
-// this goes.
-constexpr qint64 statisticsSizeLimit = 1 << 20;
+// A read takes the file whole up to this size, and a write never makes a larger one (it fails
+// instead): far more than the counts of every player a household has, some 250 000 of them. A
+// larger file is none of the game's and is read as damaged.
+constexpr qint64 statisticsSizeLimit = 64 << 20;
 
-struct Field {
-    QLatin1StringView name;
-    qint64 TPlayerStats::*count;
-    bool mayBeNegative = false; // a score, which a deal of draws alone takes below nought
+// This game's counts as the file last took them (or gave them): what a write adds is the
+// difference. Reached by the writer's thread and by a read, which waits for the writer first.
+struct TWritten {
+    std::mutex lock;
+    TStatistics counts;
 };
 
-constexpr Field fields[] = {
-    {"dealsPlayed"_L1, &TPlayerStats::dealsPlayed},
-    {"dealsCleared"_L1, &TPlayerStats::dealsCleared},
-    {"peaksCleared"_L1, &TPlayerStats::peaksCleared},
-    {"bestDealScore"_L1, &TPlayerStats::bestDealScore, true},
-    {"longestChain"_L1, &TPlayerStats::longestChain},
-    {"bestReached"_L1, &TPlayerStats::bestReached},
-    {"hintsTaken"_L1, &TPlayerStats::hintsTaken},
-};
-
-// A count is a whole number, of at least 0 unless the field may be negative; anything else
-// counts as 0.
-qint64 countOf(const QJsonValue &value, const Field &field) {
-    if (!value.isDouble())
-        return 0;
-    const double number = value.toDouble();
-    const double lowest = field.mayBeNegative ? -1e15 : 0;
-    if (number < lowest || number > 1e15 ||
-        number != static_cast<double>(static_cast<qint64>(number)))
-        return 0;
-    return static_cast<qint64>(number);
+TWritten &written() {
+    static TWritten own;
+    return own;
 }
 
-TPlayerStats playerFrom(const QJsonObject &object) {
-    TPlayerStats stats;
-    for (const Field &field : fields)
-        stats.*field.count = countOf(object.value(field.name), field);
-    return stats;
-}
-
-// The longest start of a damaged text that still parses as the object of players: the text is
-// cut back to the end of an object before the damage and closed again. A file of nothing but
-// brackets gives up after a few tries instead of parsing itself over and over.
-QJsonObject readAsFarAsItGoes(const QByteArray &text, bool *whole) {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
-    if (whole)
-        *whole = error.error == QJsonParseError::NoError || text.trimmed().isEmpty();
-    if (error.error == QJsonParseError::NoError)
-        return document.object();
-    constexpr int maxTries = 64;
-    qsizetype end = text.lastIndexOf('}', error.offset);
-    for (int tries = 0; end > 0 && tries < maxTries; ++tries) {
-        for (const char *closing : {"}", "}}"}) {
-            const QJsonDocument part =
-                QJsonDocument::fromJson(text.left(end + 1) + closing, &error);
-            if (error.error == QJsonParseError::NoError && part.isObject())
-                return part.object();
-        }
-        end = text.lastIndexOf('}', end - 1);
-    }
-    return {};
+void storeMerged(const QString &path, const TStatistics &now) {
+    const platform::StoreFileLock lock(path);
+    const std::optional<platform::FileText> text =
+        platform::readRegularFile(path, statisticsSizeLimit);
+    if (!text)
+        throw platform::StoreError("no statistics file to write at " + path.toStdString());
+    bool whole = !text->tooLarge;
+    const TStatistics stored = whole ? statisticsFromJson(text->bytes, &whole) : TStatistics{};
+    // What the damaged file held beyond what could be read is kept before it is replaced.
+    if (!whole)
+        platform::keepAside(path, path + u".damaged"_s);
+    const std::lock_guard guard(written().lock);
+    const QByteArray bytes = statisticsToJson(mergeStatistics(stored, written().counts, now));
+    if (bytes.size() > statisticsSizeLimit)
+        throw platform::StoreError("the statistics would outgrow their file at " +
+                                   path.toStdString());
+    platform::writeRegularFile(path, bytes);
+    written().counts = now;
 }
 
 // One writer for the whole program, so that the file sees its writes in order. Started by the
@@ -85,60 +59,33 @@ platform::TFileWriter &writer() {
 
 } // namespace
 
-QByteArray statisticsToJson(const TStatistics &statistics) {
-    QJsonObject players;
-    for (auto it = statistics.cbegin(); it != statistics.cend(); ++it) {
-        QJsonObject counts;
-        for (const Field &field : fields)
-            counts.insert(field.name, static_cast<double>(it.value().*field.count));
-        players.insert(it.key(), counts);
-    }
-    return QJsonDocument(QJsonObject{{u"players"_s, players}}).toJson();
-}
-
-TStatistics statisticsFromJson(const QByteArray &text, bool *whole) {
-    const QJsonObject root = readAsFarAsItGoes(text, whole);
-    const QJsonObject players = root.value(u"players"_s).toObject();
-    TStatistics statistics;
-    for (auto it = players.constBegin(); it != players.constEnd(); ++it)
-        if (it.value().isObject())
-            statistics.insert(it.key(), playerFrom(it.value().toObject()));
-    return statistics;
-}
-
 QString statisticsPath() {
     return platform::storeRoot() + u"/Halvorix/Brenmoor-statistics.json"_s;
 }
 
 TStatistics loadStatistics() {
     settleStatistics();
-    const QString path = statisticsPath();
-    const std::optional<QByteArray> text = platform::readRegularFile(path, statisticsSizeLimit);
-    if (!text)
-        return {};
-    bool whole = true;
-    TStatistics statistics = statisticsFromJson(*text, &whole);
-    // The next write replaces the file by what could be read: the damaged text is kept aside
-    // first, so that nothing the file held is lost.
-    if (!whole) {
-        try {
-            platform::writeRegularFile(path + u".damaged"_s, *text);
-        } catch (const platform::StoreError &) {
-        }
-    }
+    const std::optional<platform::FileText> text =
+        platform::readRegularFile(statisticsPath(), statisticsSizeLimit);
+    const TStatistics statistics =
+        text && !text->tooLarge ? statisticsFromJson(text->bytes) : TStatistics{};
+    const std::lock_guard guard(written().lock);
+    written().counts = statistics;
     return statistics;
 }
 
 bool saveStatistics(const TStatistics &statistics) {
-    writer().write(statisticsPath(), statisticsToJson(statistics));
+    const QString path = statisticsPath();
+    writer().write(path, [path, statistics] { storeMerged(path, statistics); });
     return writer().settle();
 }
 
 void saveStatisticsLater(const TStatistics &statistics, QObject *receiver,
                          std::function<void()> failed) {
-    writer().write(statisticsPath(), statisticsToJson(statistics), [receiver, failed] {
-        QMetaObject::invokeMethod(receiver, failed, Qt::QueuedConnection);
-    });
+    const QString path = statisticsPath();
+    writer().write(
+        path, [path, statistics] { storeMerged(path, statistics); },
+        [receiver, failed] { QMetaObject::invokeMethod(receiver, failed, Qt::QueuedConnection); });
 }
 
 void settleStatistics() {
