@@ -115,6 +115,7 @@ class StatisticsTest : public QObject {
     void aDamagedFileIsReplacedWholeByTheNextSave();
     void aDamagedCopyNeverReplacesAnOlderOne();
     void aFileTooLargeToReadIsKeptAsideWhole();
+    void aDamagedFileOnAnotherFileSystemIsCopiedWhole();
     void whatIsWrittenIsReadBackWhole();
     void aWriteAddsWhatThisGameCountedToWhatTheFileHolds_data();
     void aWriteAddsWhatThisGameCountedToWhatTheFileHolds();
@@ -256,6 +257,34 @@ void StatisticsTest::aFileTooLargeToReadIsKeptAsideWhole() {
     QCOMPARE(aside.read(twoPlayers.size()), twoPlayers);
 }
 
+// A damaged file that a link leads to on another file system cannot have a second name beside
+// the link: it is copied, whole.
+void StatisticsTest::aDamagedFileOnAnotherFileSystemIsCopiedWhole() {
+    TemporaryStore store;
+    store.write({});
+    QTemporaryDir elsewhere(u"/dev/shm/brenmoor-XXXXXX"_s);
+    struct stat here {};
+    struct stat there {};
+    if (!elsewhere.isValid() || ::stat(QFile::encodeName(store.path()).constData(), &here) != 0 ||
+        ::stat(QFile::encodeName(elsewhere.path()).constData(), &there) != 0 ||
+        here.st_dev == there.st_dev)
+        QSKIP("no second file system at /dev/shm");
+    const QString target = elsewhere.filePath(u"statistics.json"_s);
+    const QByteArray damaged = annThenDamagedBob(400000);
+    {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+    }
+    QVERIFY(QFile::remove(statisticsPath()));
+    QVERIFY(QFile::link(target, statisticsPath()));
+    QVERIFY(saveStatistics(loadStatistics()));
+    QCOMPARE(damagedCopies(), QStringList{u"Brenmoor-statistics.json.damaged"_s});
+    QCOMPARE(contentOf(statisticsPath() + u".damaged"_s), damaged);
+    QVERIFY(QFileInfo(statisticsPath()).isSymLink());
+    QCOMPARE(statisticsFromJson(contentOf(target)), (TStatistics{{u"Ann"_s, ann}}));
+}
+
 // Thousands of players make a file of megabytes, and a later start reads every one of them.
 void StatisticsTest::whatIsWrittenIsReadBackWhole() {
     TemporaryStore store;
@@ -362,8 +391,11 @@ void StatisticsTest::twoGamesEndingDealsAtOnceLoseNoCount() {
         games[n].start(QCoreApplication::applicationFilePath(), {QString::number(deals)});
         QVERIFY(games[n].waitForStarted());
     }
+    // Written at once, not when each game is waited for.
     for (QProcess &game : games)
         game.write("go\n");
+    for (QProcess &game : games)
+        QVERIFY(game.waitForBytesWritten());
     for (QProcess &game : games) {
         QVERIFY(game.waitForFinished(120000));
         QCOMPARE(game.exitCode(), 0);
