@@ -325,6 +325,11 @@ QString keepAside(const QString &path, const QString &aside) {
             syncFolderOf(name);
             return name;
         }
+        // Kept already by a write that failed after it.
+        struct stat taken {};
+        if (::stat(target.constData(), &taken) == 0 && taken.st_dev == found.status.st_dev &&
+            taken.st_ino == found.status.st_ino)
+            return name;
         if (error != EEXIST)
             throw failure("no copy could be kept of", path);
     }

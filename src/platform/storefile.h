@@ -52,7 +52,8 @@ std::optional<FileText> readRegularFile(const QString &path, qint64 limit);
 void writeRegularFile(const QString &path, const QByteArray &bytes);
 // Keeps the whole regular file at `path` (through a link, its target) under the first name of
 // `aside`, `aside.1`, `aside.2`, … that is free, so that no older copy is ever replaced, and
-// returns that name. Throws StoreError when no copy can be made.
+// returns that name; a name that holds this very file already is taken again. Throws StoreError
+// when no copy can be made.
 QString keepAside(const QString &path, const QString &aside);
 
 // Removes the store file at `path`, or the link at it, together with what writes of the game

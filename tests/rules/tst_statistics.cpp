@@ -114,6 +114,7 @@ class StatisticsTest : public QObject {
     void aDamagedFileIsReadAsFarAsItGoes();
     void aDamagedFileIsReplacedWholeByTheNextSave();
     void aDamagedCopyNeverReplacesAnOlderOne();
+    void aFileKeptAsideTwiceIsKeptOnce();
     void aFileTooLargeToReadIsKeptAsideWhole();
     void aDamagedFileOnAnotherFileSystemIsCopiedWhole();
     void whatIsWrittenIsReadBackWhole();
@@ -238,6 +239,18 @@ void StatisticsTest::aDamagedCopyNeverReplacesAnOlderOne() {
         QCOMPARE(contentOf(QFileInfo(statisticsPath()).absolutePath() + u'/' + damagedCopies()[n]),
                  damaged[n]);
     QCOMPARE(statisticsFromJson(contentOf(statisticsPath())), (TStatistics{{u"Ann"_s, ann}}));
+}
+
+// A write that fails after keeping the damaged file aside leaves it in place: the next one
+// finds its copy kept already.
+void StatisticsTest::aFileKeptAsideTwiceIsKeptOnce() {
+    TemporaryStore store;
+    store.write(annThenDamagedBob(10));
+    const QString aside = statisticsPath() + u".damaged"_s;
+    QCOMPARE(platform::keepAside(statisticsPath(), aside), aside);
+    QCOMPARE(platform::keepAside(statisticsPath(), aside), aside);
+    QCOMPARE(damagedCopies(), QStringList{u"Brenmoor-statistics.json.damaged"_s});
+    QCOMPARE(contentOf(aside), annThenDamagedBob(10));
 }
 
 // A file larger than the game ever writes is none of its own: read as nothing, and kept whole
