@@ -2,6 +2,7 @@
 
 #include "platform/store.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <signal.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace platform {
@@ -380,11 +382,19 @@ std::unique_ptr<QLockFile> takeLock(const QString &lockPath) {
     if (::lstat(QFile::encodeName(lockPath).constData(), &status) == 0 && !S_ISREG(status.st_mode))
         throw failure("no lock file at", lockPath);
     auto lock = std::make_unique<QLockFile>(lockPath);
-    if (lock->tryLock(int(storeLockWait.count())))
-        return lock;
-    if (lock->error() == QLockFile::LockFailedError)
-        throw failure("the store stayed locked:", lockPath);
-    return nullptr;
+    // QLockFile's own wait sleeps 100 ms and then twice as long each time, so a lock held for a
+    // few milliseconds would cost a tenth of a second, and a game that writes again and again
+    // could keep it from the other for the whole wait. Asked often, it is taken soon after it
+    // is free.
+    const QDeadlineTimer deadline(storeLockWait);
+    while (!lock->tryLock(0)) {
+        if (lock->error() != QLockFile::LockFailedError)
+            return nullptr;
+        if (deadline.hasExpired())
+            throw failure("the store stayed locked:", lockPath);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return lock;
 }
 
 } // namespace

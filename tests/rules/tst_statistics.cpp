@@ -80,23 +80,23 @@ QByteArray annThenDamagedBob(int objects) {
     return text;
 }
 
-// A game of its own in a child process (the test program itself): it waits for the word to
-// start, then plays its deals as fast as it can, each counted for its player and for a player
-// both games share, and written as a deal's end writes it.
+// A game of its own in a child process (the test program itself): it ends a deal each time it is
+// told to, counted for its player and for a player both games share and written as a deal's end
+// writes it, and says whether the write succeeded.
 constexpr auto gameVariable = "BRENMOOR_STATISTICS_GAME";
 
-int playAsAGame(const QString &player, int deals) {
+int playAsAGame(const QString &player) {
     TStatistics statistics = loadStatistics();
-    QTextStream(stdin).readLine();
-    for (int deal = 1; deal <= deals; ++deal) {
+    QTextStream orders(stdin);
+    QTextStream answers(stdout);
+    for (int deal = 1; !orders.readLine().isNull(); ++deal) {
         for (const QString &name : {player, u"Both"_s}) {
             TPlayerStats &stats = statistics[name];
             ++stats.dealsPlayed;
             stats.peaksCleared += 3;
             stats.longestChain = std::max<qint64>(stats.longestChain, deal);
         }
-        if (!saveStatistics(statistics))
-            return 1;
+        answers << (saveStatistics(statistics) ? "written" : "failed") << Qt::endl;
     }
     return 0;
 }
@@ -401,16 +401,24 @@ void StatisticsTest::twoGamesEndingDealsAtOnceLoseNoCount() {
         environment.insert(QString::fromLatin1(gameVariable), u"Game%1"_s.arg(n));
         games[n].setProcessEnvironment(environment);
         games[n].setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        games[n].start(QCoreApplication::applicationFilePath(), {QString::number(deals)});
+        games[n].start(QCoreApplication::applicationFilePath(), QStringList{});
         QVERIFY(games[n].waitForStarted());
     }
-    // Written at once, not when each game is waited for.
-    for (QProcess &game : games)
-        game.write("go\n");
-    for (QProcess &game : games)
-        QVERIFY(game.waitForBytesWritten());
+    for (int deal = 0; deal < deals; ++deal) {
+        // Told at once, not when each game is waited for.
+        for (QProcess &game : games)
+            game.write("end the deal\n");
+        for (QProcess &game : games)
+            QVERIFY(game.waitForBytesWritten());
+        for (QProcess &game : games) {
+            while (!game.canReadLine())
+                QVERIFY(game.waitForReadyRead());
+            QCOMPARE(game.readLine(), "written\n");
+        }
+    }
     for (QProcess &game : games) {
-        QVERIFY(game.waitForFinished(120000));
+        game.closeWriteChannel();
+        QVERIFY(game.waitForFinished());
         QCOMPARE(game.exitCode(), 0);
     }
     const TStatistics stored = statisticsFromJson(contentOf(statisticsPath()));
@@ -518,7 +526,7 @@ void StatisticsTest::theWriterMakesTheLatestWriteOfEachFileInOrder() {
 int main(int argc, char **argv) {
     QCoreApplication application(argc, argv);
     if (qEnvironmentVariableIsSet(gameVariable))
-        return playAsAGame(qEnvironmentVariable(gameVariable), QString(argv[1]).toInt());
+        return playAsAGame(qEnvironmentVariable(gameVariable));
     StatisticsTest test;
     return QTest::qExec(&test, argc, argv);
 }
