@@ -1,3 +1,4 @@
+#include "records/statisticsjson.h"
 #include "support/table.h"
 
 #include <QElapsedTimer>
@@ -11,6 +12,7 @@ class BenchRules : public QObject {
   private slots:
     void aWholeNewDealThroughTheModel();
     void aClickThatPlaysACardThroughTheModel();
+    void aDamagedStatisticsFileOfAMebibyte();
 };
 
 void BenchRules::aWholeNewDealThroughTheModel() {
@@ -49,6 +51,17 @@ void BenchRules::aClickThatPlaysACardThroughTheModel() {
         QCOMPARE(table.game.wastecount, 26);
     }
     QTest::setBenchmarkResult(qreal(nanoseconds) / clicks, QTest::WalltimeNanoseconds);
+}
+
+// A whole record, then one that never ends, in a mebibyte of brackets: what the damage costs
+// the start.
+void BenchRules::aDamagedStatisticsFileOfAMebibyte() {
+    QByteArray text = R"({"players": {"Ann": {"dealsPlayed": 12}, "Bob": {"notes": [)";
+    while (text.size() < (1 << 20) - 3)
+        text += "{},";
+    QBENCHMARK {
+        QCOMPARE(statisticsFromJson(text).size(), 1);
+    }
 }
 
 QTEST_GUILESS_MAIN(BenchRules)
