@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Sets up, builds and then runs the game (`./build.sh run`), its tests (`./build.sh test`) or its
-# tests under the address and undefined-behaviour sanitizers (`./build.sh sanitize`).
+# Sets up, builds and then runs the game (`./build.sh run`), its tests (`./build.sh test`), its
+# tests under the address and undefined-behaviour sanitizers (`./build.sh sanitize`) or its
+# fuzz targets for a minute each (`./build.sh fuzz`).
 # Safe to repeat: packages already present are not installed again and the build is incremental.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 command="${1:-run}"
 case "$command" in
-run | test | sanitize) ;;
-*) echo "usage: $0 [run|test|sanitize]" >&2; exit 2 ;;
+run | test | sanitize | fuzz) ;;
+*) echo "usage: $0 [run|test|sanitize|fuzz]" >&2; exit 2 ;;
 esac
 
 # What building and running the game needs: the compiler and Qt, the window system plugin, Qt's
@@ -24,6 +25,10 @@ if [ "$command" != run ]; then
     # Running the game on a private X server with a window manager, driven and photographed, and
     # on a headless Wayland desktop driven through its own tools.
     packages+=(python3 xvfb openbox xdotool x11-utils imagemagick sway wtype)
+fi
+if [ "$command" = fuzz ]; then
+    # libFuzzer and the sanitizers' runtime come with clang.
+    packages+=(clang libclang-rt-14-dev)
 fi
 
 missing=()
@@ -74,5 +79,8 @@ sanitize)
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     # Tests on a real desktop and of the installed game run in the plain build only.
     cd build-asan && exec ctest --output-on-failure -j"$(nproc)" -LE 'x11|wayland|install'
+    ;;
+fuzz)
+    exec tests/fuzz/run.sh
     ;;
 esac
