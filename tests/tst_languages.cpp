@@ -6,10 +6,12 @@
 #include "support/settings.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -86,6 +88,48 @@ DialogLook look(const TFormSelLang &dialog) {
 
 using Strings = QHash<int, QString>;
 
+// The captions among `captions` that share an access key (Alt and the letter after "&").
+QStringList sharedAccessKeys(const QString &where, const QStringList &captions) {
+    QMap<QString, QString> byKey;
+    QStringList shared;
+    for (const QString &caption : captions) {
+        const QString key = QKeySequence::mnemonic(caption).toString();
+        if (key.isEmpty())
+            continue;
+        if (byKey.contains(key))
+            shared << u"%1: \"%2\" and \"%3\" share %4"_s.arg(where, byKey[key], caption, key);
+        else
+            byKey.insert(key, caption);
+    }
+    return shared;
+}
+
+// The items of a menu, or the menus of the menu bar.
+QStringList captionsOf(const QList<QAction *> &items) {
+    QStringList captions;
+    for (const QAction *item : items)
+        if (!item->isSeparator())
+            captions << item->text();
+    return captions;
+}
+
+// The captions of a dialog's controls that an access key reaches: buttons, the labels of
+// other controls, group boxes and tabs.
+QStringList captionsOf(const QDialog &dialog) {
+    QStringList captions;
+    for (const QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
+        captions << button->text();
+    for (const QLabel *label : dialog.findChildren<QLabel *>())
+        if (label->buddy())
+            captions << label->text();
+    for (const QGroupBox *group : dialog.findChildren<QGroupBox *>())
+        captions << group->title();
+    for (const QTabBar *tabs : dialog.findChildren<QTabBar *>())
+        for (int i = 0; i < tabs->count(); ++i)
+            captions << tabs->tabText(i);
+    return captions;
+}
+
 } // namespace
 
 class LanguagesTest : public QObject {
@@ -108,6 +152,7 @@ class LanguagesTest : public QObject {
     void theTextedControlsSitAtTheirDesignedPlaces_data();
     void theTextedControlsSitAtTheirDesignedPlaces();
     void theNameBoxTakesAtMostThirtyCharacters();
+    void noTwoItemsOfAMenuNorControlsOfADialogShareAnAccessKeyInAnyPack();
     void questionBoxesLetterTheirButtonsInThePacksLanguage_data();
     void questionBoxesLetterTheirButtonsInThePacksLanguage();
 };
@@ -530,6 +575,50 @@ void LanguagesTest::theNameBoxTakesAtMostThirtyCharacters() {
     name.clear();
     QTest::keyClicks(&name, QString(35, u'n'));
     QCOMPARE(name.text(), QString(30, u'n'));
+}
+
+// Over every pack the language dialog offers: Alt with a menu's title and then an item's letter
+// reaches that item and no other.
+void LanguagesTest::noTwoItemsOfAMenuNorControlsOfADialogShareAnAccessKeyInAnyPack() {
+    SeamFixture seams;
+    const auto program = startSettledRun(seams, 2);
+    TForm1 &form = program->Form1;
+    int packs = 0;
+    seams.onModal = [&](QDialog &dialog) {
+        packs = dialog.findChild<TRadioGroup *>(u"RadioGroup1"_s)->count();
+        dialog.close();
+    };
+    form.changelang();
+    QVERIFY(packs >= 2);
+    QStringList shared;
+    for (int pack = 1; pack <= packs; ++pack) {
+        const auto check = [&](QDialog &dialog) {
+            shared << sharedAccessKeys(u"pack %1, %2"_s.arg(pack).arg(dialog.objectName()),
+                                       captionsOf(dialog));
+        };
+        seams.onModal = [&](QDialog &dialog) {
+            check(dialog);
+            chooseLanguage(pack - 1)(dialog);
+        };
+        form.changelang();
+        QCOMPARE(form.game.Language, pack);
+        for (const QMenu *menu : form.findChildren<QMenu *>())
+            shared << sharedAccessKeys(u"pack %1, %2"_s.arg(pack).arg(menu->objectName()),
+                                       captionsOf(menu->actions()));
+        shared << sharedAccessKeys(u"pack %1, the menu bar"_s.arg(pack),
+                                   captionsOf(form.menuBar()->actions()));
+        seams.onModal = [&](QDialog &dialog) {
+            check(dialog);
+            dialog.close();
+        };
+        for (const char *item : {"N21", "menuopt", "menudeck", "N11", "menuwinn", "menunewgamer",
+                                 "menudealnumber", "menustats"}) {
+            QAction *action = child<QAction>(form, item);
+            QVERIFY2(action->isEnabled(), item);
+            action->trigger();
+        }
+    }
+    QVERIFY2(shared.isEmpty(), qPrintable(shared.join(u'\n')));
 }
 
 void LanguagesTest::questionBoxesLetterTheirButtonsInThePacksLanguage_data() {

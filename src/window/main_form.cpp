@@ -137,9 +137,9 @@ void TForm1::createMenus() {
     menunilscore = addItem(N12, u"menunilscore"_s, u"&Обнулить счёт"_s);
     menunilscore->setVisible(false);
     N40 = addSeparator(N12, u"N40"_s);
-    menuhint = addItem(N12, u"menuhint"_s, u"&Подсказка"_s, Qt::Key_H);
-    menureplay = addItem(N12, u"menureplay"_s, u"Сыграть расклад сно&ва"_s);
-    menudealnumber = addItem(N12, u"menudealnumber"_s, u"Расклад по &номеру..."_s);
+    menuhint = addItem(N12, u"menuhint"_s, u"Подс&казка"_s, Qt::Key_H);
+    menureplay = addItem(N12, u"menureplay"_s, u"Сыграть &расклад снова"_s);
+    menudealnumber = addItem(N12, u"menudealnumber"_s, u"Расклад по но&меру..."_s);
     menustats = addItem(N12, u"menustats"_s, u"&Статистика..."_s);
 
     N4 = addMenu(menuBar(), u"N4"_s, u"Тест"_s);
