@@ -73,6 +73,8 @@ void setPosition(TGameState &state, int top, QList<int> peaks, int next, int res
 class DealHelpTest : public QObject {
     Q_OBJECT
   private slots:
+    void theDealCommandsWaitForTheFirstDeal_data();
+    void theDealCommandsWaitForTheFirstDeal();
     void anAssistedRunDoesNotEnterTheWinnersTable_data();
     void anAssistedRunDoesNotEnterTheWinnersTable();
     void theHintMarksTheNextMoveOfTheBestLine_data();
@@ -94,6 +96,41 @@ class DealHelpTest : public QObject {
     void theStatisticsAreShownAndResetOnlyWhenConfirmed_data();
     void theStatisticsAreShownAndResetOnlyWhenConfirmed();
 };
+
+void DealHelpTest::theDealCommandsWaitForTheFirstDeal_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("moment"); // "start", "new player" (before any deal) or "dealt"
+    QTest::addColumn<bool>("enabled");
+    for (const char *name : {"menuhint", "menureplay", "menudealnumber"}) {
+        const QString item = QString::fromLatin1(name);
+        QTest::addRow("%s at the start", name) << item << u"start"_s << false;
+        QTest::addRow("%s after a new player before any deal", name)
+            << item << u"new player"_s << false;
+        QTest::addRow("%s once dealt", name) << item << u"dealt"_s << true;
+    }
+}
+
+// Each acts on the deal on the table. Before the first deal there is none: a replay would deal
+// deal 0 and count the run as helped before it began.
+void DealHelpTest::theDealCommandsWaitForTheFirstDeal() {
+    QFETCH(QString, item);
+    QFETCH(QString, moment);
+    QFETCH(bool, enabled);
+    PlayTable table;
+    if (moment == u"new player")
+        trigger(table, "menunewgamer");
+    else if (moment == u"dealt")
+        table.newGame();
+    table.seams.modalShown.clear();
+    answerDealNumber(table, u"4242"_s);
+    auto *action = child<QAction>(table.form, item.toLatin1().constData());
+    QCOMPARE(action->isEnabled(), enabled);
+    action->trigger();
+    QCOMPARE(table.game.gameon, enabled);
+    QCOMPARE(table.game.assisted, enabled);
+    QCOMPARE(table.seams.modalShown.isEmpty(), !enabled || item != u"menudealnumber");
+    QCOMPARE(middlePanel(table).contains(assistedNote), enabled);
+}
 
 void DealHelpTest::anAssistedRunDoesNotEnterTheWinnersTable_data() {
     QTest::addColumn<QString>("help");

@@ -194,6 +194,14 @@ void MainWindowTest::menuItemsStartWithTheirCaptionShortcutAndState_data() {
                                 << "" << QKeySequence() << false << true;
     QTest::newRow("menunilscore") << "menunilscore"
                                   << "&Обнулить счёт" << QKeySequence() << false << true;
+    QTest::newRow("menuhint") << "menuhint"
+                              << "Подс&казка" << QKeySequence(Qt::Key_H) << true << false;
+    QTest::newRow("menureplay") << "menureplay"
+                                << "Сыграть &расклад снова" << QKeySequence() << true << false;
+    QTest::newRow("menudealnumber") << "menudealnumber"
+                                    << "Расклад по но&меру..." << QKeySequence() << true << false;
+    QTest::newRow("menustats") << "menustats"
+                               << "&Статистика..." << QKeySequence() << true << true;
     QTest::newRow("N4") << "N4"
                         << "Тест" << QKeySequence() << true << true;
     QTest::newRow("N131") << "N131"

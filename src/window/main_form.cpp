@@ -141,6 +141,9 @@ void TForm1::createMenus() {
     menureplay = addItem(N12, u"menureplay"_s, u"Сыграть &расклад снова"_s);
     menudealnumber = addItem(N12, u"menudealnumber"_s, u"Расклад по но&меру..."_s);
     menustats = addItem(N12, u"menustats"_s, u"&Статистика..."_s);
+    // They act on the deal on the table: until the first deal there is none.
+    for (QAction *item : {menuhint, menureplay, menudealnumber})
+        item->setEnabled(false);
 
     N4 = addMenu(menuBar(), u"N4"_s, u"Тест"_s);
     N131 = addItem(N4, u"N131"_s, u"Всегда правильно"_s);

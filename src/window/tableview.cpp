@@ -100,4 +100,5 @@ void TForm1::gameOnChanged(bool on) {
     menunilscore->setVisible(on);
     menuhint->setEnabled(on);
     menureplay->setEnabled(on);
+    menudealnumber->setEnabled(on);
 }
