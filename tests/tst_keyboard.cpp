@@ -13,38 +13,34 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A sequence of keys as a player types them: "D Right Right Enter"; "D*23" repeats a key, "P"
-// is the Pause menu item.
-void typeKeys(PlayTable &table, const QString &keys) {
+// A player's inputs, keys and clicks: "D Right Right Enter" types keys, "Enter~" is a press
+// that the key's auto-repeat makes, "D*23" repeats an input; "P" is the Pause menu item, "S" a
+// click on the stock and a number a click on the card control of that number.
+void enter(PlayTable &table, const QString &inputs) {
     static const QHash<QString, Qt::Key> named{
         {u"Left"_s, Qt::Key_Left},    {u"Right"_s, Qt::Key_Right}, {u"Up"_s, Qt::Key_Up},
         {u"Down"_s, Qt::Key_Down},    {u"Home"_s, Qt::Key_Home},   {u"End"_s, Qt::Key_End},
         {u"Enter"_s, Qt::Key_Return}, {u"Space"_s, Qt::Key_Space}, {u"D"_s, Qt::Key_D}};
-    for (const QString &token : keys.split(u' ', Qt::SkipEmptyParts)) {
+    for (const QString &token : inputs.split(u' ', Qt::SkipEmptyParts)) {
         const QStringList parts = token.split(u'*');
         const int times = parts.size() > 1 ? parts[1].toInt() : 1;
+        QString input = parts[0];
+        const bool repeated = input.endsWith(u'~');
+        if (repeated)
+            input.chop(1);
         for (int i = 0; i < times; ++i) {
-            if (parts[0] == u"P")
+            if (input == u"P")
                 table.togglePause();
-            else
-                QTest::keyClick(&table.form, named.value(parts[0]));
-        }
-    }
-}
-
-// The same inputs made with the mouse: "S" the stock, "P" the Pause menu item, a number the card
-// control of that number.
-void makeClicks(PlayTable &table, const QString &clicks) {
-    for (const QString &token : clicks.split(u' ', Qt::SkipEmptyParts)) {
-        const QStringList parts = token.split(u'*');
-        const int times = parts.size() > 1 ? parts[1].toInt() : 1;
-        for (int i = 0; i < times; ++i) {
-            if (parts[0] == u"S")
+            else if (input == u"S")
                 table.clickStock();
-            else if (parts[0] == u"P")
-                table.togglePause();
-            else
-                table.clickCard(parts[0].toInt());
+            else if (!named.contains(input))
+                table.clickCard(input.toInt());
+            else if (repeated) {
+                QKeyEvent press(QEvent::KeyPress, named.value(input), Qt::NoModifier, QString(),
+                                true);
+                QApplication::sendEvent(&table.form, &press);
+            } else
+                QTest::keyClick(&table.form, named.value(input));
         }
     }
 }
@@ -82,6 +78,8 @@ class TestKeyboard : public QObject {
   private slots:
     void keysActExactlyAsTheSameClicks_data();
     void keysActExactlyAsTheSameClicks();
+    void enterAndSpaceDoNothingBeforeTheFirstDeal_data();
+    void enterAndSpaceDoNothingBeforeTheFirstDeal();
     void theFocusMovesOnWhenItsCardLeavesTheTable_data();
     void theFocusMovesOnWhenItsCardLeavesTheTable();
     void theMarkFramesTheFocusedCardOutsideItsPixelsAboveEveryCard();
@@ -119,10 +117,23 @@ void TestKeyboard::keysActExactlyAsTheSameClicks_data() {
             << mode << false << u"D Right Down Up Enter"_s << u"S 22"_s;
         *row("Enter on the last stock card brings the next deal")
             << mode << false << u"D*23 End Enter"_s << u"S*24"_s;
-        *row("Space while paused only resumes")
-            << mode << true << u"D Right Right P Space"_s << u"S P 20"_s;
-        *row("and the next Space plays")
-            << mode << true << u"D Right Right P Space Space"_s << u"S P 20 20"_s;
+        *row("Space while paused waits, as the focus keys do")
+            << mode << true << u"D Right Right P Space"_s << u"S P"_s;
+        *row("after the pause the first Space shows the mark, the next plays")
+            << mode << true << u"D Right Right P P Space Space"_s << u"S P P 20"_s;
+        *row("Enter with no mark shown only shows it") << mode << true << u"D Enter"_s << u"S"_s;
+        *row("and the next Enter plays the leftmost card")
+            << mode << true << u"D Enter Enter"_s << u"S 19"_s;
+        *row("Space after a click only shows the mark again")
+            << mode << true << u"Right Right S Space"_s << u"S"_s;
+        *row("and the next Space plays where it shows")
+            << mode << true << u"Right Right S Space Space"_s << u"S 20"_s;
+        *row("a held Enter plays once") << mode << true << u"End Enter Enter~*30"_s << u"S"_s;
+        *row("a held Enter on a card plays it and nothing more")
+            << mode << true << u"D Home Enter Enter~*30"_s << u"S 19"_s;
+        *row("a held Space with no mark shows it and plays nothing")
+            << mode << true << u"D Space Space~*30"_s << u"S"_s;
+        *row("a held D turns one stock card") << mode << true << u"D D~*30"_s << u"S"_s;
     }
 }
 
@@ -139,15 +150,34 @@ void TestKeyboard::keysActExactlyAsTheSameClicks() {
         PlayTable table(time);
         table.settings.Score = mode;
         table.newGame();
-        if (byKeys)
-            typeKeys(table, keys);
-        else
-            makeClicks(table, clicks);
+        enter(table, byKeys ? keys : clicks);
         return playState(table.game) + u" breach:"_s + invariantBreach(table.game);
     };
     const QString byClicks = play(false);
     QVERIFY(byClicks.endsWith(u" breach:"));
     QCOMPARE(play(true), byClicks);
+}
+
+void TestKeyboard::enterAndSpaceDoNothingBeforeTheFirstDeal_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("Enter") << u"Enter"_s << false;
+    QTest::newRow("Space") << u"Space"_s << false;
+    QTest::newRow("a held Enter") << u"Enter Enter~*5"_s << false;
+    QTest::newRow("Enter on the marked stock place") << u"Right Enter"_s << true;
+    QTest::newRow("Space on the marked stock place") << u"End Space Space"_s << true;
+}
+
+// A click on the empty stock place deals, but no key acts on a table that holds no deal.
+void TestKeyboard::enterAndSpaceDoNothingBeforeTheFirstDeal() {
+    QFETCH(QString, keys);
+    QFETCH(bool, marked);
+    PlayTable table;
+    table.seams.modalShown.clear();
+    enter(table, keys);
+    QVERIFY(table.seams.modalShown.isEmpty());
+    QVERIFY(!table.game.gamerasked && !table.game.cardscreated && !table.game.gameon);
+    QCOMPARE(markOf(table.form)->isVisible(), marked);
 }
 
 void TestKeyboard::theFocusMovesOnWhenItsCardLeavesTheTable_data() {
@@ -171,7 +201,7 @@ void TestKeyboard::theFocusMovesOnWhenItsCardLeavesTheTable() {
     });
     PlayTable table(time);
     table.newGame();
-    typeKeys(table, keys);
+    enter(table, keys);
     QCOMPARE(table.game.cardrec[played].state, stateWaste);
     QCOMPARE(table.form.focusplace(), focused);
     QVERIFY(markOf(table.form)->isVisible());
@@ -182,7 +212,7 @@ void TestKeyboard::theMarkFramesTheFocusedCardOutsideItsPixelsAboveEveryCard() {
     PlayTable table;
     table.newGame();
     QVERIFY(!markOf(table.form)->isVisible());
-    typeKeys(table, u"Right Right"_s);
+    enter(table, u"Right Right"_s);
     const platform::TImage *card = table.form.cardimage(20);
     const QRect shown = card->geometry();
     QCOMPARE(markOf(table.form)->framed(), shown);
@@ -209,7 +239,7 @@ void TestKeyboard::aMouseClickOrThePauseHidesTheMark() {
     QFETCH(bool, byPause);
     PlayTable table;
     table.newGame();
-    typeKeys(table, u"Home"_s);
+    enter(table, u"Home"_s);
     QVERIFY(markOf(table.form)->isVisible());
     if (byPause)
         table.togglePause();
@@ -217,11 +247,11 @@ void TestKeyboard::aMouseClickOrThePauseHidesTheMark() {
         table.clickStock();
     QVERIFY(!markOf(table.form)->isVisible());
     // The focus keys wait while the game is paused; after that the next one shows the mark.
-    typeKeys(table, u"Right"_s);
+    enter(table, u"Right"_s);
     QCOMPARE(markOf(table.form)->isVisible(), !byPause);
     if (byPause)
         table.togglePause();
-    typeKeys(table, u"Right"_s);
+    enter(table, u"Right"_s);
     QVERIFY(markOf(table.form)->isVisible());
 }
 
@@ -314,13 +344,13 @@ void TestKeyboard::theFocusedPlaceIsAnnouncedAndReadsFocused() {
     PlayTable table(namedDeal());
     const QList<QObject *> &announced = table.seams.focusAnnounced;
     table.newGame();
-    typeKeys(table, u"D Home"_s);
+    enter(table, u"D Home"_s);
     QAccessibleInterface *card = accessibleOf(cardControl(table.form, 19));
     QVERIFY(card->state().focused);
     QVERIFY(!accessibleOf(cardControl(table.form, 20))->state().focused);
     QVERIFY(!announced.isEmpty());
     QCOMPARE(announced.last(), cardControl(table.form, 19));
-    typeKeys(table, u"End"_s);
+    enter(table, u"End"_s);
     QCOMPARE(announced.last(), cardControl(table.form, 51));
     QCOMPARE(accessibleOf(cardControl(table.form, 51))->text(QAccessible::Name),
              u"Stock, 23 cards"_s);

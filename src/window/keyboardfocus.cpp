@@ -33,7 +33,8 @@ bool isActKey(int key) {
 
 } // namespace
 
-bool TForm1::tableKey(int Key, Qt::KeyboardModifiers Shift) {
+// A stuck key would otherwise play card after card.
+bool TForm1::tableKey(int Key, Qt::KeyboardModifiers Shift, bool autoRepeat) {
     if (const auto step = stepOfKey(Key)) {
         // A paused table shows backs only: the focus waits for play to go on.
         if (!game.paused)
@@ -41,13 +42,14 @@ bool TForm1::tableKey(int Key, Qt::KeyboardModifiers Shift) {
         return true;
     }
     if (isActKey(Key)) {
-        const int place = keptFocus(game, focus);
-        actOnPlace(place);
-        focusAfterAct(place);
+        if (!autoRepeat)
+            actOnMark();
         return true;
     }
     const Qt::KeyboardModifiers chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     if (Key == Qt::Key_D && !(Shift & chords)) {
+        if (autoRepeat)
+            return true;
         actOnPlace(stockSlot);
         // The mark stays where it was, or away while no focus key has been pressed.
         if (focus != noPlace)
@@ -55,6 +57,22 @@ bool TForm1::tableKey(int Key, Qt::KeyboardModifiers Shift) {
         return true;
     }
     return false;
+}
+
+// Enter and Space act only on a place the player sees marked. With the mark away (none yet, put
+// away by a click or the pause) the first of them only brings it back, as a focus key does;
+// before the first deal there is nothing on the table to act on.
+void TForm1::actOnMark() {
+    if (!game.gameon)
+        return;
+    if (!FocusMark->isVisible()) {
+        if (!game.paused)
+            showMark(keptFocus(game, focus));
+        return;
+    }
+    const int place = keptFocus(game, focus);
+    actOnPlace(place);
+    focusAfterAct(place);
 }
 
 // The same calls a click on the place makes: the card control's, or for the stock the top stock
@@ -110,6 +128,6 @@ bool TForm1::hasMark(const QWidget *control) const {
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event) {
-    if (!tableKey(event->key(), event->modifiers()))
+    if (!tableKey(event->key(), event->modifiers(), event->isAutoRepeat()))
         QMainWindow::keyPressEvent(event);
 }

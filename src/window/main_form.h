@@ -127,9 +127,11 @@ class TForm1 : public QMainWindow, private TGameView, private TGameQuestions {
     // Play from the keyboard (keyboardfocus.cpp). The focus rests on a place of the table (see
     // focusPlaces); its mark frames that place's card while the player uses the keys.
     int focusplace() const { return focus; }
-    // A key meant for the table: moves the focus, acts on it or turns a stock card. False for
-    // every other key.
-    bool tableKey(int Key, Qt::KeyboardModifiers Shift);
+    // A key meant for the table: moves the focus, acts on it or turns a stock card; the repeats
+    // of a key held down only move the focus. False for every other key.
+    bool tableKey(int Key, Qt::KeyboardModifiers Shift, bool autoRepeat);
+    // What Enter and Space do: act on the marked place, or show the mark when it is away.
+    void actOnMark();
     // The click on a place, made for the keyboard.
     void actOnPlace(int place);
     // Frames the card of a place (the focus moves there and is announced), or hides the frame.
