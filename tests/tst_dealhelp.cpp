@@ -93,6 +93,8 @@ class DealHelpTest : public QObject {
     void statisticsThatCannotBeSavedAreToldOnce();
     void theNewDialogsAreTheGamesOwnCentredAndWithHelp_data();
     void theNewDialogsAreTheGamesOwnCentredAndWithHelp();
+    void theStatisticsShowTheNameAsOneIsolatedLine_data();
+    void theStatisticsShowTheNameAsOneIsolatedLine();
     void theStatisticsAreShownAndResetOnlyWhenConfirmed_data();
     void theStatisticsAreShownAndResetOnlyWhenConfirmed();
 };
@@ -519,6 +521,41 @@ void DealHelpTest::theNewDialogsAreTheGamesOwnCentredAndWithHelp() {
     QCOMPARE(table.seams.helps.first().data, 501);
 }
 
+void DealHelpTest::theStatisticsShowTheNameAsOneIsolatedLine_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << u"Ann"_s << u"\u2068Ann\u2069"_s;
+    QTest::newRow("right-to-left override")
+        << u"\u202Egnp.exe Ann"_s << u"\u2068 gnp.exe Ann\u2069"_s;
+    QTest::newRow("line feed") << u"Ann\nBob"_s << u"\u2068Ann Bob\u2069"_s;
+    QTest::newRow("paragraph separator") << u"Ann\u2029Bob"_s << u"\u2068Ann Bob\u2069"_s;
+    QTest::newRow("right-to-left letters") << u"سامي"_s << u"\u2068سامي\u2069"_s;
+    QTest::newRow("empty") << QString() << QString();
+}
+
+// As the winners table shows it: the name cannot turn round or break what is around it, in the
+// dialog or in its question, and stays the player's as typed.
+void DealHelpTest::theStatisticsShowTheNameAsOneIsolatedLine() {
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    PlayTable table;
+    table.newGame();
+    table.alter([&](TGameState &state) { state.gamer = name; });
+    QString label;
+    table.seams.onModal = [&](QDialog &dialog) {
+        label = dialog.findChild<QLabel *>(u"LabelPlayer"_s)->text();
+        table.seams.answers = {platform::MsgResult::No};
+        QTest::mouseClick(dialog.findChild<QPushButton *>(u"ButtonReset"_s), Qt::LeftButton);
+        dialog.close();
+    };
+    table.seams.messages.clear();
+    trigger(table, "menustats");
+    QCOMPARE(label, shown);
+    QCOMPARE(table.seams.messages.size(), 1);
+    QCOMPARE(table.seams.messages.first().text, u"Reset the statistics of %1?"_s.arg(shown));
+    QCOMPARE(table.game.gamer, name);
+}
+
 void DealHelpTest::theStatisticsAreShownAndResetOnlyWhenConfirmed_data() {
     QTest::addColumn<platform::MsgResult>("answer");
     QTest::newRow("yes") << platform::MsgResult::Yes;
@@ -544,9 +581,10 @@ void DealHelpTest::theStatisticsAreShownAndResetOnlyWhenConfirmed() {
     };
     table.seams.messages.clear();
     trigger(table, "menustats");
-    QCOMPARE(shown, (QStringList{u"<i>Ann</i>"_s, u"1"_s, reset ? u"0"_s : u"1"_s}));
+    QCOMPARE(shown, (QStringList{u"\u2068<i>Ann</i>\u2069"_s, u"1"_s, reset ? u"0"_s : u"1"_s}));
     QCOMPARE(table.seams.messages.size(), 1);
-    QCOMPARE(table.seams.messages.first().text, u"Reset the statistics of <i>Ann</i>?"_s);
+    QCOMPARE(table.seams.messages.first().text,
+             u"Reset the statistics of \u2068<i>Ann</i>\u2069?"_s);
     QCOMPARE(loadStatistics().contains(u"<i>Ann</i>"_s), !reset);
 }
 

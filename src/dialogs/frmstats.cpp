@@ -2,6 +2,7 @@
 
 #include "platform/messages.h"
 #include "platform/modal.h"
+#include "platform/shownname.h"
 #include "table/dealtexts.h"
 
 #include <QDialogButtonBox>
@@ -69,7 +70,7 @@ void TFormStats::fitContents() {
 void TFormStats::showFor(const QString &name, TStatistics &all, const QRect &ownerRect) {
     player = name;
     statistics = &all;
-    LabelPlayer->setText(player);
+    LabelPlayer->setText(platform::shownName(player));
     fill(all.value(player));
     fitContents();
     placeOver(ownerRect);
@@ -83,8 +84,9 @@ void TFormStats::fill(const TPlayerStats &stats) {
 
 void TFormStats::resetClick() {
     const platform::MessageRequest question{
-        text(packtext::statisticsResetQuestion).arg(player), text(packtext::statisticsCaption),
-        platform::MsgButtons::YesNo, platform::MsgIcon::Question, platform::MsgResult::No};
+        text(packtext::statisticsResetQuestion).arg(platform::shownName(player)),
+        text(packtext::statisticsCaption), platform::MsgButtons::YesNo, platform::MsgIcon::Question,
+        platform::MsgResult::No};
     if (platform::showMessage(question) != platform::MsgResult::Yes)
         return;
     statistics->remove(player);
