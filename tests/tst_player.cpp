@@ -56,6 +56,8 @@ class PlayerTest : public QObject {
     void theNewPlayerCommandAsksAndDealsByItsMoment();
     void theNameIsTakenExactlyAsTyped_data();
     void theNameIsTakenExactlyAsTyped();
+    void theNameBoxCountsCharactersAsThePlayerSeesThem_data();
+    void theNameBoxCountsCharactersAsThePlayerSeesThem();
     void everyWayOfClosingTheNameDialogTakesItsText_data();
     void everyWayOfClosingTheNameDialogTakesItsText();
     void escapeDoesNotCloseTheNameDialog();
@@ -232,6 +234,48 @@ void PlayerTest::theNameIsTakenExactlyAsTyped() {
     QFETCH(QString, typed);
     PlayTable table;
     table.seams.onModal = typeName(typed);
+    table.newGame();
+    QTEST(table.game.gamer, "name");
+}
+
+void PlayerTest::theNameBoxCountsCharactersAsThePlayerSeesThem_data() {
+    QTest::addColumn<QStringList>("keys"); // the text of each key pressed, in order
+    QTest::addColumn<QString>("pasted");   // then put in at the cursor at once
+    QTest::addColumn<QString>("name");
+    const QStringList n29(29, u"n"_s), n30(30, u"n"_s);
+    const QString face = u"\U0001F600"_s, flag = u"\U0001F1F3\U0001F1F4"_s,
+                  family = u"\U0001F469\u200D\U0001F469\u200D\U0001F467"_s;
+    QTest::newRow("an emoji as the 30th character stays whole")
+        << (n29 + QStringList{face}) << QString() << QString(29, u'n') + face;
+    QTest::newRow("an emoji as the 31st is left out whole")
+        << (n30 + QStringList{face}) << QString() << QString(30, u'n');
+    QTest::newRow("a flag of two letters is one character")
+        << (n29 + QStringList{flag}) << QString() << QString(29, u'n') + flag;
+    QTest::newRow("a family joined of three is one character")
+        << (n29 + QStringList{family}) << QString() << QString(29, u'n') + family;
+    QTest::newRow("a letter and its accent are one character, the next is left out")
+        << (n29 + QStringList{u"e"_s, u"\u0301"_s, u"x"_s}) << QString()
+        << QString(29, u'n') + u"e\u0301"_s;
+    QTest::newRow("a paste keeps what fits, whole")
+        << QStringList(28, u"n"_s) << face + face + face << QString(28, u'n') + face + face;
+    QTest::newRow("a paste into a full box takes nothing")
+        << n30 << face + u"abc"_s << QString(30, u'n');
+}
+
+// Thirty characters, each as the player sees it, however many UTF-16 units it takes: no key
+// and no paste cuts one in half, which would leave the player under a name of broken text.
+void PlayerTest::theNameBoxCountsCharactersAsThePlayerSeesThem() {
+    QFETCH(QStringList, keys);
+    QFETCH(QString, pasted);
+    PlayTable table;
+    table.seams.onModal = [&](QDialog &dialog) {
+        QLineEdit &box = nameBox(dialog);
+        box.clear();
+        for (const QString &key : keys)
+            QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, key, Qt::NoModifier);
+        box.insert(pasted);
+        QTest::keyClick(&box, Qt::Key_Return);
+    };
     table.newGame();
     QTEST(table.game.gamer, "name");
 }

@@ -1,6 +1,7 @@
 #include "settings/enterfrm.h"
 
 #include "platform/bevel.h"
+#include "platform/characterlimit.h"
 #include "platform/fonts.h"
 #include "platform/modal.h"
 #include "platform/screen.h"
@@ -14,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The longest name the winners table keeps.
+// The longest name the winners table keeps, in characters as the player sees them.
 constexpr int maxNameLength = 30;
 
 bool isEnter(int key) {
@@ -41,7 +42,7 @@ void TFormEnter::createControls() {
 
     Edit1 = platform::placed(new QLineEdit(u"Скромный инкогнито"_s, this), u"Edit1"_s,
                              {4, 32, 224, 21});
-    Edit1->setMaxLength(maxNameLength);
+    Edit1->setValidator(new platform::TCharacterLimit(maxNameLength, Edit1));
     platform::setBackColor(*Edit1, platform::clSilver);
     platform::setTextColor(*Edit1, platform::clNavy);
     Edit1->installEventFilter(this);
