@@ -114,6 +114,7 @@ class AboutTest : public QObject {
     void aDoubleClickOnTheSplashLogoDoesNothing();
     void aDoubleClickOnTheAboutBoxLogoUncoversTheAddressAndFocusesIt();
     void f12DuringTheSplashTurnsItIntoTheAboutBoxInPlace();
+    void theAboutBoxOverTheSplashStandsByTheFrameItIsToGet();
     void theNewVersionsLineIsShownWholeInEitherLanguage_data();
     void theNewVersionsLineIsShownWholeInEitherLanguage();
 };
@@ -324,6 +325,29 @@ void AboutTest::f12DuringTheSplashTurnsItIntoTheAboutBoxInPlace() {
     form.TimerstopTimer();
     QVERIFY(!form.isVisible());
     QVERIFY(!about.anyTimerRuns());
+}
+
+// The window manager frames the main window with a title bar of 20 pixels and borders of 1 and
+// 5; the about box, a window that cannot be resized, is to get the same frame without the thick
+// bottom edge. The splash had none: until the box is framed, its client area stands where the
+// frame it is to get leaves it, so that the framed box stands centred over the main window.
+void AboutTest::theAboutBoxOverTheSplashStandsByTheFrameItIsToGet() {
+    AboutRun run;
+    Taboutform &form = run.program.aboutform;
+    TForm1 &owner = run.program.Form1;
+    platform::windowFrame = [&owner](const QWidget &window) {
+        return &window == &owner ? QMargins(1, 20, 1, 5) : QMargins();
+    };
+    owner.show();
+    owner.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
+    QVERIFY(form.isVisible() && !run.about.hasBorder());
+    QTest::keyClick(&owner, Qt::Key_F12);
+    QVERIFY(!run.seams.modalShown.contains(u"Taboutform"_s));
+    const QRect placed = form.geometry();
+    QCOMPARE(placed.size(), QSize(273, 150));
+    const QPoint framed = platform::centerwindow(owner.outerRect(), QSize(275, 171), {1024, 768});
+    QCOMPARE(placed.topLeft(), framed + QPoint(1, 20));
 }
 
 void AboutTest::theNewVersionsLineIsShownWholeInEitherLanguage_data() {

@@ -45,8 +45,21 @@ QSize TDialogWindow::outerSize() const {
 
 void TDialogWindow::placeBy(std::function<QPoint(QSize)> rule) {
     placedSize = outerSize();
-    move(rule(placedSize));
+    moveFrameTo(rule(placedSize));
     placement = platform::windowFrame(*this).isNull() ? std::move(rule) : nullptr;
+}
+
+// Qt puts a window it has not made yet, or one that is framed, where its frame is to stand. A
+// window made already but not framed now (the about box after the borderless splash) it would
+// place by its client area, as if its last frame, none, still held: the client area goes where
+// the frame it is to get leaves it.
+void TDialogWindow::moveFrameTo(QPoint at) {
+    if (!testAttribute(Qt::WA_WState_Created) || !platform::windowFrame(*this).isNull()) {
+        move(at);
+        return;
+    }
+    const QMargins frame = expectedFrame();
+    setGeometry(QRect(at + QPoint(frame.left(), frame.top()), size()));
 }
 
 void TDialogWindow::placeOver(const QRect &owner) {

@@ -74,6 +74,7 @@ class TDialogWindow : public QDialog {
 
   private:
     QMargins expectedFrame() const;
+    void moveFrameTo(QPoint at);
     std::function<QPoint(QSize)> placement; // until the window is framed
     QSize placedSize;
     QHash<const QWidget *, int> controlContexts;

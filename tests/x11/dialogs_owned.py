@@ -10,25 +10,8 @@ the options dialog takes a click, the wheel and its close box while the dialog s
 
 Usage: dialogs_owned.py path/to/brenmoor"""
 
-from x11session import (SCREEN, Session, binary_from_arguments, check, fail, wait_for,
-                        write_store)
-
-MARGIN = 10
-
-
-def centerwindow(owner, size):
-    """The dialogs' rule: centred over the owner (halves truncated toward zero), then kept 10
-    pixels inside the screen, left and top edges first."""
-    def along(start, extent, own, screen):
-        at = start + int((extent - own) / 2)
-        if at < MARGIN:
-            return MARGIN
-        if at + own + MARGIN > screen:
-            return screen - own - MARGIN
-        return at
-    return (along(owner[0], owner[2], size[0], SCREEN[0]),
-            along(owner[1], owner[3], size[1], SCREEN[1]))
-
+from x11session import (MARGIN, SCREEN, Session, binary_from_arguments, centerwindow, check,
+                        fail, wait_for, write_store)
 
 def centerform(owner, size):
     """The winners' rule: halves truncated each, 4 pixels inside an edge crossed."""

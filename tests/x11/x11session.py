@@ -21,6 +21,8 @@ PATIENCE = 20.0
 
 GREEN = (0, 128, 0)
 WHITE = (255, 255, 255)
+# How far a small dialog stays inside the screen's edges.
+MARGIN = 10
 
 
 def skip(reason):
@@ -36,6 +38,20 @@ def fail(message):
 def check(condition, message):
     if not condition:
         fail(message)
+
+
+def centerwindow(owner, size):
+    """The dialogs' rule: centred over the owner (halves truncated toward zero), then kept 10
+    pixels inside the screen, left and top edges first."""
+    def along(start, extent, own, screen):
+        at = start + int((extent - own) / 2)
+        if at < MARGIN:
+            return MARGIN
+        if at + own + MARGIN > screen:
+            return screen - own - MARGIN
+        return at
+    return (along(owner[0], owner[2], size[0], SCREEN[0]),
+            along(owner[1], owner[3], size[1], SCREEN[1]))
 
 
 def wait_for(what, probe, patience=PATIENCE):
