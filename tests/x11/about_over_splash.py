@@ -7,11 +7,9 @@ splash's two seconds are over. In both languages.
 Usage: about_over_splash.py path/to/brenmoor [folder for screenshots]"""
 
 import os
-import sys
 import time
 
-from x11session import (Session, binary_from_arguments, centerwindow, check, fail, wait_for,
-                        write_store)
+from x11session import centerwindow, check, fail, run_per_language, wait_for, write_store
 
 # The splash's life; F12 must come well inside it.
 SPLASH_SECONDS = 2.0
@@ -71,14 +69,6 @@ def one_language(session, language, keep):
     game.wait_exit()
 
 
-def main():
-    binary = binary_from_arguments()
-    keep = sys.argv[2] if len(sys.argv) > 2 else None
-    with Session(binary) as session:
-        for language in (2, 1):
-            one_language(session, language, keep)
-    print("PASS: the about box opened over the splash stands centred over the game, where it "
-          "stands when opened later, in both languages")
-
-
-main()
+run_per_language(one_language, (2, 1),
+                 "the about box opened over the splash stands centred over the game, where it "
+                 "stands when opened later, in both languages")

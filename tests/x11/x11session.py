@@ -299,3 +299,14 @@ def binary_from_arguments():
     if len(sys.argv) < 2 or not os.access(sys.argv[1], os.X_OK):
         fail("usage: <test> path/to/brenmoor")
     return os.path.abspath(sys.argv[1])
+
+
+def run_per_language(one_language, languages, passed):
+    """Calls one_language(session, language, keep) for each language on one X server, keep
+    being the folder for screenshots named after the binary (or None), and reports `passed`."""
+    binary = binary_from_arguments()
+    keep = sys.argv[2] if len(sys.argv) > 2 else None
+    with Session(binary) as session:
+        for language in languages:
+            one_language(session, language, keep)
+    print(f"PASS: {passed}")
