@@ -11,32 +11,52 @@ import time
 
 from x11session import centerwindow, check, fail, run_per_language, wait_for, write_store
 
-# The splash's life; F12 must come well inside it.
+# The splash's life.
 SPLASH_SECONDS = 2.0
 TITLES = {1: ("Бренмур", "О программе"), 2: ("Brenmoor", "About Brenmoor")}
+# The main window's stored place, frame included.
+MAIN_RECT = (120, 90, 730, 440)
 
 
-def framed_rect(session, window, what):
-    wait_for(f"the frame of {what}", lambda: session.frame_extents(window))
+def framed_about_box(session, game, title):
+    """The about box as the window manager framed it: its window and outer rectangle."""
+    about = wait_for(f"the framed '{title}'", lambda: next(
+        (w for w in [game.window_named(title)] if w and session.frame_extents(w)), None))
     # The window manager may move the window once more as it frames it.
     time.sleep(0.3)
-    return session.outer_rect(window)
+    return about, session.outer_rect(about)
 
 
-def start_with_f12_over_splash(session, home, main_title, about_title):
-    """Starts the game and presses F12 while the splash is up; a machine too busy to do that in
-    time gets another start or two. Gives the game, its main window and the splash."""
+def goes_by_itself(game, title):
+    """Whether the about box goes within the splash's time, as it does over the splash."""
+    deadline = time.monotonic() + SPLASH_SECONDS + 1
+    while time.monotonic() < deadline:
+        if game.window_named(title) is None:
+            return True
+        time.sleep(0.05)
+    return False
+
+
+def f12_over_splash(session, home, main_title, about_title, shot):
+    """Starts the game and presses F12 as soon as its main window stands in its place and has
+    the focus, while the splash is up. A machine too busy to answer F12 within the splash's time
+    opens the modal box instead, which stays: it gets another start or two. Gives the game, its
+    main window and the framed rectangle of the box over the splash."""
     for _ in range(3):
         game = session.start(home)
         main = game.wait_window(main_title)
-        splash = game.wait_window(about_title)
-        started = time.monotonic()
+        game.wait_window(about_title)
+        # The window manager puts the main window where it likes at first; the game then moves
+        # it to its stored place.
+        wait_for("the main window in its place", lambda: session.frame_extents(main) and
+                 session.outer_rect(main) == MAIN_RECT)
         wait_for("the main window to take the focus",
                  lambda: session.run(["xdotool", "getwindowfocus"]).strip() == str(main))
-        if time.monotonic() - started < SPLASH_SECONDS / 2:
-            session.key("F12")
-            if time.monotonic() - started < SPLASH_SECONDS / 2:
-                return game, main, splash
+        session.key("F12")
+        _, shown = framed_about_box(session, game, about_title)
+        session.shot(shot)
+        if goes_by_itself(game, about_title):
+            return game, main, shown
         game.kill()
     fail("F12 never came while the splash was up")
 
@@ -44,24 +64,25 @@ def start_with_f12_over_splash(session, home, main_title, about_title):
 def one_language(session, language, keep):
     main_title, about_title = TITLES[language]
     home = session.config_home(f"about-{language}")
-    write_store(home, {"Format": {"FrstHlp": 2, "Language": language}})
-    game, main, splash = start_with_f12_over_splash(session, home, main_title, about_title)
-    first = framed_rect(session, splash, "the about box over the splash")
-    session.shot(keep and os.path.join(keep, f"about-over-splash-{language}.ppm"))
+    left, top, width, height = MAIN_RECT
+    write_store(home, {"Format": {"FrstHlp": 2, "Language": language},
+                       "Form": {"Left": left, "Top": top, "Width": width, "Height": height}})
+    game, main, first = f12_over_splash(
+        session, home, main_title, about_title,
+        keep and os.path.join(keep, f"about-over-splash-{language}.ppm"))
     owner = session.outer_rect(main)
     expected = centerwindow(owner, first[2:])
     check(first[:2] == expected,
-          f"the about box opened over the splash stands at {first[:2]}, not at {expected} "
+          f"the about box opened over the splash stood at {first[:2]}, not at {expected} "
           f"centred over the main window at {owner}")
-    wait_for("the about box to go with the splash", lambda: game.window_named(about_title) is None)
 
     session.run(["xdotool", "windowactivate", "--sync", str(main)], check=False)
     session.key("F12")
-    about = game.wait_window(about_title)
-    later = framed_rect(session, about, "the about box opened later")
+    about, later = framed_about_box(session, game, about_title)
     session.shot(keep and os.path.join(keep, f"about-later-{language}.ppm"))
     check(later == first,
-          f"the about box opened later stands at {later}, the one over the splash at {first}")
+          f"the about box opened later stands at {later}, the one over the splash stood at "
+          f"{first}")
     session.run(["xdotool", "windowactivate", "--sync", str(about)], check=False)
     session.key("Return")
     game.wait_alone(main)

@@ -8,6 +8,7 @@ keyboard layout gives them.
 Usage: menu_keys.py path/to/brenmoor [folder for screenshots]"""
 
 import os
+import subprocess
 import time
 
 from x11session import WHITE, check, run_per_language, wait_for, write_store
@@ -33,6 +34,28 @@ def white_pixels(session, main, keep=None):
     return session.shot(keep).count(table_area(session, main), lambda p: p == WHITE)
 
 
+def choose(session, game, menu, item):
+    """Opens the menu by its access key and, once it shows, chooses the item by its own."""
+    session.key(menu)
+    wait_for("the menu to open", lambda: len(game.windows()) > 1)
+    session.key(item)
+
+
+def close(session, game, main):
+    """Alt+F4, and again should the window manager miss it: xdotool gives each Cyrillic letter
+    a key code of its own while it types it, and openbox, which takes its keys anew after every
+    such change, may miss a key that comes meanwhile."""
+    for _ in range(3):
+        game.wait_alone(main)
+        session.key("alt+F4")
+        try:
+            game.process.wait(5)
+            break
+        except subprocess.TimeoutExpired:
+            pass
+    game.wait_exit()
+
+
 def one_language(session, language, keep):
     main_title, name_title, menu, new_game, pause = LANGUAGES[language]
     home = session.config_home(f"menu-keys-{language}")
@@ -49,7 +72,7 @@ def one_language(session, language, keep):
           .region(table_area(session, main)) == empty,
           "Enter or Space before any deal changed the table")
 
-    session.key(menu, new_game)
+    choose(session, game, menu, new_game)
     dialog = game.wait_window(name_title)
     session.run(["xdotool", "windowactivate", "--sync", str(dialog)], check=False)
     session.key("Return")
@@ -57,12 +80,11 @@ def one_language(session, language, keep):
     wait_for("the deal's faces", lambda: white_pixels(session, main) > FACES_SHOWN)
     faces = white_pixels(session, main, keep and os.path.join(keep, f"dealt-{language}.ppm"))
 
-    session.key(menu, pause)
+    choose(session, game, menu, pause)
     wait_for("the pause to hide the faces", lambda: white_pixels(session, main) < faces / 2)
     white_pixels(session, main, keep and os.path.join(keep, f"paused-{language}.ppm"))
     check(game.windows() == [main], "a menu is still open after its item was chosen")
-    session.key("alt+F4")
-    game.wait_exit()
+    close(session, game, main)
 
 
 run_per_language(one_language, LANGUAGES,
