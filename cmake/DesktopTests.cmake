@@ -3,7 +3,9 @@
 # private X server (Xvfb) with the openbox window manager, driven by real input through XTest.
 # Each script in tests/wayland/ is one test, labelled wayland: a headless Wayland desktop (sway)
 # with no X server. A script that cannot start its desktop at all says so and exits with 77,
-# which counts as skipped.
+# which counts as skipped. They take turns: each times what a player would wait for (a splash's
+# two seconds, a window manager's framing), which a machine busy with several desktops at once
+# can stretch past what the test allows.
 find_program(BRENMOOR_PYTHON3 python3)
 
 function(brenmoor_add_desktop_tests label)
@@ -15,6 +17,7 @@ function(brenmoor_add_desktop_tests label)
     set_tests_properties(${label}_${name} PROPERTIES
       LABELS ${label}
       SKIP_RETURN_CODE 77
+      RESOURCE_LOCK brenmoor_desktop
       TIMEOUT 180)
   endforeach()
 endfunction()
