@@ -1,22 +1,29 @@
 #include "play/solver.h"
+#include "table/gamestate.h"
 #include "table/shuffle.h"
 
 #include <QElapsedTimer>
 #include <QTime>
 #include <algorithm>
+#include <bit>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <random>
 #include <time.h>
+#include <unordered_map>
 #include <vector>
 
 // The solver's time on clock-seeded deals, from their first position and from positions in
-// mid-deal, as the distribution a player waiting for a hint would feel. Run by hand:
-//   bench_solver [deals]
+// mid-deal, as the distribution a player waiting for a hint would feel. Run by hand, pinned to
+// one core:
+//   taskset -c 2 bench_solver [deals]
 // It prints the median, the 99th percentile and the maximum of the wall time, the same for the
 // processor time of the searching thread, and the load of the machine: other builds share its
-// cores, so the wall time varies with them while the processor time stays steadier.
+// cores, so the wall time varies with them while the processor time stays steadier. Beside the
+// best line from the first position it times a search of every line with no pruning at all,
+// the yardstick the pruning must beat, and checks that both find the same score.
 
 namespace {
 
@@ -137,16 +144,154 @@ Timings timeClearing(const std::vector<Position> &positions) {
     return timings;
 }
 
+// Every position of a deal searched once, with no bound at all: a compact search as it would be
+// written without pruning. The sets of gone slots are numbered once, each with its free slots
+// and what each of them leads to; the positions' values lie in one flat table.
+class EveryLine {
+  public:
+    explicit EveryLine(const Position &deal) : rank(deal.rank), values(1 << 20) {
+        for (int slot = 1; slot <= tableCardCount; ++slot)
+            for (int other = 1; other <= 13; ++other)
+                if (ranksAdjacent(rank[slot], other))
+                    fits[other] |= slotBit(slot);
+    }
+
+    int best() { return value(0, stockSize, 0, 1, 0); }
+
+  private:
+    struct Sets {
+        std::vector<std::uint32_t> free;
+        std::vector<std::array<std::uint16_t, tableCardCount>> next;
+
+        Sets() {
+            std::unordered_map<std::uint32_t, int> numbers{{0, 0}};
+            std::vector<std::uint32_t> gone{0};
+            for (std::size_t id = 0; id < gone.size(); ++id) {
+                std::uint32_t open = 0;
+                for (int slot = 1; slot <= tableCardCount; ++slot)
+                    if (!(gone[id] & slotBit(slot)) &&
+                        (gone[id] & coverMaskOf(slot)) == coverMaskOf(slot))
+                        open |= slotBit(slot);
+                free.push_back(open);
+                next.emplace_back();
+                for (int slot = 1; slot <= tableCardCount; ++slot) {
+                    if (!(open & slotBit(slot)))
+                        continue;
+                    const auto [at, added] =
+                        numbers.emplace(gone[id] | slotBit(slot), int(gone.size()));
+                    if (added)
+                        gone.push_back(at->first);
+                    next[id][slot - 1] = std::uint16_t(at->second);
+                }
+            }
+        }
+    };
+
+    static const Sets &sets() {
+        static const Sets made;
+        return made;
+    }
+
+    // The most the moves from a position earn; `top` is the waste card's rank, 0 before the
+    // first draw.
+    int value(int set, int stock, int top, int chain, int tops) {
+        if (stock == 0 || tops == peakCount)
+            return 0;
+        const std::uint32_t plays = sets().free[set] & fits[top];
+        const int drawn = value(set, stock - 1, rank[tableCardCount + stock], 1, tops) - drawCost;
+        if (!plays)
+            return drawn;
+        const std::uint32_t key = std::uint32_t(set) | std::uint32_t(stock) << 15 |
+                                  std::uint32_t(top) << 20 | std::uint32_t(chain) << 24;
+        if (const int known = values.find(key); known != unknown)
+            return known;
+        int best = drawn;
+        for (std::uint32_t rest = plays; rest; rest &= rest - 1) {
+            const int slot = std::countr_zero(rest) + 1;
+            const int peak = slot <= peakCount ? 1 : 0;
+            best = std::max(best, chain + peak * peakBonusStep * (tops + 1) +
+                                      value(sets().next[set][slot - 1], stock, rank[slot],
+                                            chain + 1, tops + peak));
+        }
+        values.store(key, best);
+        return best;
+    }
+
+    static constexpr int unknown = INT_MIN;
+
+    // Open addressing on keys that are never 0.
+    class Values {
+      public:
+        explicit Values(std::size_t capacity) : keys(capacity), points(capacity) {}
+
+        int find(std::uint32_t key) const {
+            for (std::size_t i = indexOf(key);; i = (i + 1) & (keys.size() - 1)) {
+                if (keys[i] == key)
+                    return points[i];
+                if (keys[i] == 0)
+                    return unknown;
+            }
+        }
+
+        void store(std::uint32_t key, int value) {
+            if (2 * (count + 1) > keys.size())
+                grow();
+            std::size_t i = indexOf(key);
+            while (keys[i] != 0)
+                i = (i + 1) & (keys.size() - 1);
+            keys[i] = key;
+            points[i] = std::int16_t(value);
+            ++count;
+        }
+
+      private:
+        std::size_t indexOf(std::uint32_t key) const {
+            return std::size_t((key * 0x9E3779B97F4A7C15ull) >>
+                               (64 - std::countr_zero(keys.size())));
+        }
+
+        void grow() {
+            Values larger(keys.size() * 2);
+            for (std::size_t i = 0; i < keys.size(); ++i)
+                if (keys[i] != 0)
+                    larger.store(keys[i], points[i]);
+            *this = std::move(larger);
+        }
+
+        std::vector<std::uint32_t> keys;
+        std::vector<std::int16_t> points;
+        std::size_t count = 0;
+    };
+
+    std::array<std::uint8_t, cardCount + 1> rank;
+    std::array<std::uint32_t, 14> fits{}; // by rank: the table slots that neighbour it
+    Values values;
+};
+
+Timings timeEveryLine(const std::vector<Position> &positions, const std::vector<int> &scores) {
+    Timings timings;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        int best = 0;
+        const Duration ms = timed([&] { best = EveryLine(positions[i]).best(); });
+        if (best != scores[i])
+            std::printf("deal %zu: every line gives %d, the best line %d\n", i, best, scores[i]);
+        timings.add(ms, false, true, 0);
+    }
+    return timings;
+}
+
 // The first positions, each with a solver of its own that is then asked for a hint in mid-deal,
 // as a game would solve a deal when dealing it.
 std::pair<Timings, Timings> timeDealsAndHints(const std::vector<Position> &first,
-                                              const std::vector<Position> &middle) {
+                                              const std::vector<Position> &middle,
+                                              std::vector<int> &scores) {
     Timings deals, hints;
     for (std::size_t i = 0; i < first.size(); ++i) {
         Solver solver;
         BestLine line;
         const Duration dealMs = timed([&] { line = solver.bestLine(first[i]); });
         deals.add(dealMs, line.clears, line.proven, line.nodes);
+        scores.push_back(line.score);
         const Duration hintMs = timed([&] { line = solver.bestLine(middle[i]); });
         hints.add(hintMs, line.clears, line.proven, line.nodes);
     }
@@ -164,9 +309,11 @@ int main(int argc, char **argv) {
         first.push_back(Position::ofDeal(dealFromTime(timeOfDeal(i, count))));
         middle.push_back(midDeal(first.back(), random));
     }
-    auto [fromDeal, hints] = timeDealsAndHints(first, middle);
+    std::vector<int> scores;
+    auto [fromDeal, hints] = timeDealsAndHints(first, middle, scores);
     std::printf("clock-seeded deals from their first position\n");
     fromDeal.print("  best line (share: line clears)");
+    timeEveryLine(first, scores).print("  every line, no pruning");
     timeClearing(first).print("  can the peaks be cleared");
     std::printf("the same deals in mid-deal, after 1 to 40 moves of a simple player\n");
     timeBest(middle).print("  best line (share: line clears)");

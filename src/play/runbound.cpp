@@ -1,0 +1,118 @@
+#include "play/runbound.h"
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+
+namespace solver {
+
+namespace {
+
+// The points of `plays` table cards played one after another from the chain `chain` on.
+constexpr int runPoints(int plays, int chain) {
+    return plays <= 0 ? 0 : plays * chain + plays * (plays - 1) / 2;
+}
+
+// The peak bonuses for the peak tops after the `done` first, up to the `last`.
+constexpr int peakBonuses(int done, int last) {
+    int points = 0;
+    for (int top = done + 1; top <= last; ++top)
+        points += peakBonusStep * top;
+    return points;
+}
+
+// By number of plays and longest run: the most the plays earn in runs of at most that length,
+// none from a chain above 1.
+using CappedPoints = std::array<std::array<std::int16_t, tableCardCount + 1>, tableCardCount + 1>;
+constexpr CappedPoints cappedPoints = [] {
+    CappedPoints points{};
+    for (int plays = 0; plays <= tableCardCount; ++plays)
+        for (int cap = 1; cap <= tableCardCount; ++cap)
+            points[plays][cap] =
+                std::int16_t(plays / cap * runPoints(cap, 1) + runPoints(plays % cap, 1));
+    return points;
+}();
+
+constexpr int impossible = INT_MIN / 4;
+
+} // namespace
+
+RunBound::RunBound(const DealRanks &deal)
+    : deal(deal), caps(deal.masks.count()), known(deal.masks.count()) {}
+
+// A run steps from rank to neighbouring rank, so it stays within one arc of the ring of ranks
+// that the cards left cover without a gap. An arc short of the whole ring is a path whose ranks
+// alternate between two classes, so a run on it takes its cards from the two classes in turn: at
+// most one more from one than from the other.
+const RunBound::RunCaps &RunBound::capsOf(int mask) {
+    RunCaps &onto = caps[mask];
+    if (known[mask])
+        return onto;
+    known[mask] = 1;
+    std::array<int, 13> count{}; // by rank - 1
+    for (std::uint32_t left = allTableSlots & ~deal.masks.gone(mask); left; left &= left - 1)
+        ++count[deal.rankOf(std::countr_zero(left) + 1) - 1];
+    int start = 0;
+    while (start < 13 && count[start] != 0)
+        ++start;
+    if (start == 13) {
+        onto.fill(std::uint8_t(deal.masks.left(mask)));
+        onto[noTop] = 0;
+        return onto;
+    }
+    // Each arc, walking the ring once from a gap.
+    std::array<int, 13> capOf{}; // by rank - 1: its arc's cap, 0 for a gap
+    for (int step = 1; step <= 13; ++step) {
+        const int rank = (start + step) % 13;
+        if (count[rank] == 0)
+            continue;
+        int classes[2] = {0, 0};
+        int length = 0;
+        for (int r = rank; count[r] != 0; r = (r + 1) % 13, ++step, ++length)
+            classes[length % 2] += count[r];
+        const int cap = std::min(classes[0] + classes[1], 2 * std::min(classes[0], classes[1]) + 1);
+        for (int i = 0; i < length; ++i)
+            capOf[(rank + i) % 13] = cap;
+    }
+    for (int rank = 0; rank < 13; ++rank)
+        onto[rank + 1] = std::uint8_t(std::max(capOf[(rank + 12) % 13], capOf[(rank + 1) % 13]));
+    return onto;
+}
+
+int RunBound::of(const SearchState &state) {
+    const int left = deal.masks.left(state.mask);
+    const int chain = state.stock == stockSize ? 1 : state.chain;
+    const RunCaps &onto = capsOf(state.mask);
+    const int current = onto[state.top];
+    // reach[d]: the most cards the runs after the first d draws can take.
+    std::array<int, stockSize> reach;
+    reach[0] = 0;
+    int longest = 0;
+    const int laterRuns = state.stock - 1;
+    for (int draw = 1; draw <= laterRuns; ++draw) {
+        const int cap = onto[deal.rankOf(tableCardCount + state.stock - draw + 1)];
+        reach[draw] = reach[draw - 1] + cap;
+        longest = std::max(longest, cap);
+    }
+    int clearing = impossible;
+    int stuck = impossible;
+    int draws = laterRuns;
+    for (int now = 0; now <= std::min(current, left); ++now) {
+        const int rest = left - now;
+        while (draws > 0 && reach[draws - 1] >= rest)
+            --draws;
+        if (reach[draws] >= rest)
+            clearing = std::max(clearing, runPoints(now, chain) + cappedPoints[rest][longest] -
+                                              drawCost * draws);
+        const int later = std::min(left - 1 - now, reach[laterRuns]);
+        if (later >= 0)
+            stuck = std::max(stuck, runPoints(now, chain) + cappedPoints[later][longest]);
+    }
+    if (clearing != impossible)
+        clearing += peakBonuses(state.tops, peakCount);
+    if (stuck != impossible)
+        stuck += peakBonuses(state.tops, peakCount - 1) - drawCost * state.stock;
+    return std::max(clearing, stuck);
+}
+
+} // namespace solver

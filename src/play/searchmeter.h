@@ -1,0 +1,35 @@
+#pragma once
+
+#include "play/solver.h"
+
+#include <chrono>
+#include <cstdint>
+
+namespace solver {
+
+// Counts expanded positions and tells when the budget is spent; the clock and the cancel flag
+// are read every 1024 positions only, as reading them costs more than a position.
+class SearchMeter {
+  public:
+    explicit SearchMeter(const Budget &budget)
+        : budget(budget), deadline(std::chrono::steady_clock::now() + budget.timeLimit) {}
+
+    bool spent() {
+        ++nodes;
+        if (budget.maxNodes > 0 && nodes > budget.maxNodes)
+            return true;
+        if (nodes % 1024 != 0)
+            return false;
+        if (budget.cancel && budget.cancel->load(std::memory_order_relaxed))
+            return true;
+        return budget.timeLimit.count() > 0 && std::chrono::steady_clock::now() >= deadline;
+    }
+
+    std::int64_t nodes = 0;
+
+  private:
+    Budget budget;
+    std::chrono::steady_clock::time_point deadline;
+};
+
+} // namespace solver

@@ -1,0 +1,83 @@
+#include "play/tablemasks.h"
+
+#include "play/position.h"
+#include "table/cards.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+namespace solver {
+
+namespace {
+
+// Taken from the layout once, rather than from the solver's cover masks, which a set of masks
+// made while the program starts might find not made yet.
+using CoverMasks = std::array<std::uint32_t, tableCardCount + 1>;
+
+CoverMasks coverMasks() {
+    CoverMasks masks{};
+    for (int slot = 1; slot <= tableCardCount; ++slot)
+        if (const auto covers = coversOf(slot))
+            masks[slot] = slotBit(covers->first) | slotBit(covers->second);
+    return masks;
+}
+
+std::uint32_t freeSlotsOf(const CoverMasks &covers, std::uint32_t gone) {
+    std::uint32_t free = 0;
+    for (int slot = 1; slot <= tableCardCount; ++slot)
+        if ((gone & covers[slot]) == covers[slot])
+            free |= slotBit(slot);
+    return free & ~gone;
+}
+
+// Every set reachable from the empty one by taking free slots away, in increasing order.
+std::vector<std::uint32_t> reachableSets(const CoverMasks &covers) {
+    std::vector<std::uint32_t> sets{0};
+    std::vector<std::uint32_t> next;
+    std::vector<std::uint32_t> row{0};
+    // All sets of n gone slots come from the sets of n - 1.
+    for (int gone = 1; gone <= tableCardCount; ++gone) {
+        next.clear();
+        for (const std::uint32_t set : row)
+            for (std::uint32_t free = freeSlotsOf(covers, set); free; free &= free - 1)
+                next.push_back(set | (free & -free));
+        std::sort(next.begin(), next.end());
+        next.erase(std::unique(next.begin(), next.end()), next.end());
+        sets.insert(sets.end(), next.begin(), next.end());
+        row.swap(next);
+    }
+    std::sort(sets.begin(), sets.end());
+    return sets;
+}
+
+} // namespace
+
+const TableMasks &TableMasks::instance() {
+    static const TableMasks masks;
+    return masks;
+}
+
+TableMasks::TableMasks() {
+    const CoverMasks covers = coverMasks();
+    const std::vector<std::uint32_t> sets = reachableSets(covers);
+    entries.reserve(sets.size());
+    for (const std::uint32_t gone : sets)
+        entries.push_back(
+            Entry{gone, freeSlotsOf(covers, gone), tableCardCount - std::popcount(gone)});
+    children.assign(sets.size() * tableCardCount, 0);
+    for (int id = 0; id < count(); ++id)
+        for (std::uint32_t free = entries[id].free; free; free &= free - 1) {
+            const int slot = std::countr_zero(free) + 1;
+            children[std::size_t(id) * tableCardCount + slot - 1] =
+                std::uint16_t(idOf(entries[id].gone | slotBit(slot)));
+        }
+}
+
+int TableMasks::idOf(std::uint32_t gone) const {
+    const auto found = std::lower_bound(entries.begin(), entries.end(), gone,
+                                        [](const Entry &e, std::uint32_t g) { return e.gone < g; });
+    return found != entries.end() && found->gone == gone ? int(found - entries.begin()) : noMask;
+}
+
+} // namespace solver

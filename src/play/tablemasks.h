@@ -1,0 +1,46 @@
+#pragma once
+
+#include "table/cards.h"
+
+#include <cstdint>
+#include <vector>
+
+// Every set of table slots that can have gone in some deal, numbered once: a slot goes only after
+// both its covers, so of the 2^28 sets just 22,932 arise. A search keeps the number of its set and
+// finds there what it would otherwise work out at every step: the free slots, the set after each
+// of them goes, how many cards are left.
+namespace solver {
+
+class TableMasks {
+  public:
+    static constexpr int noMask = -1;
+
+    static const TableMasks &instance();
+
+    int count() const { return int(entries.size()); }
+    // The number of a set of gone slots, or noMask when no deal leaves that set.
+    int idOf(std::uint32_t gone) const;
+
+    std::uint32_t gone(int id) const { return entries[id].gone; }
+    // The slots left whose covers have both gone: the cards face up.
+    std::uint32_t free(int id) const { return entries[id].free; }
+    int left(int id) const { return entries[id].left; }
+    // The set once the free card of `slot` has gone too.
+    int after(int id, int slot) const {
+        return children[std::size_t(id) * tableCardCount + slot - 1];
+    }
+
+  private:
+    TableMasks();
+
+    struct Entry {
+        std::uint32_t gone;
+        std::uint32_t free;
+        int left;
+    };
+    std::vector<Entry> entries; // by number, in increasing order of `gone`
+    std::vector<std::uint16_t>
+        children; // tableCardCount a number, by slot - 1; set for free slots only
+};
+
+} // namespace solver
