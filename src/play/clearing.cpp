@@ -13,7 +13,7 @@ namespace {
 class VisitedSet {
   public:
     VisitedSet()
-        : words(zeroedWords(
+        : words(zeroed<std::uint64_t>(
               (std::size_t(TableMasks::instance().count()) * (stockSize + 1) * tops + 63) / 64)) {}
 
     // Marks the position, and tells whether it was marked already.
@@ -30,7 +30,7 @@ class VisitedSet {
 
   private:
     static constexpr std::size_t tops = 14; // noTop and the 13 ranks
-    ZeroedWords words;
+    Zeroed<std::uint64_t> words;
 };
 
 // Depth-first search for any line that plays the third peak top. Every position reached once is

@@ -1,9 +1,10 @@
 #include "play/solver.h"
 
 #include "play/runbound.h"
+#include "play/runends.h"
 #include "play/searchmeter.h"
 #include "play/searchstate.h"
-#include "play/statetable.h"
+#include "play/turnedtable.h"
 
 #include <algorithm>
 #include <climits>
@@ -18,23 +19,25 @@ constexpr int noLine = INT_MIN / 2;
 
 } // namespace
 
-// Depth-first search over the moves, branch and bound: a position whose upper bound cannot beat
-// the best line already found through its ancestors is not searched. A position's value is the
-// most its moves can earn until the deal ends: each move's points plus the value of the position
-// it leads to, and 0 once the deal is over.
+// Depth-first search over the runs, branch and bound. A line is a series of runs, each a few
+// plays ended by a draw, and a run earns what the set it ends in says, so the search steps from
+// run end to run end: from a position it finds where the run going on can end, and from each end
+// goes on at the position after the draw, which is known by its set and stock alone. Those are
+// the positions it keeps. A position's value is the most its runs can earn until the deal ends.
 //
-// A search of a position is asked whether it beats `alpha`, what its ancestors already have. If
-// it does, the value it returns is exact; if not, the value is only an upper bound, as the moves
-// were searched no further than needed to show that. The table keeps which of the two it holds,
-// so every entry stays true for any later question about the same deal, and an exact entry
-// names its best move, whose position is exact too. The search starts with alpha just below a
-// greedy line's score, so the first position always comes out exact.
+// A search of a position is asked whether it beats `alpha`, what its ancestors already have. It
+// tries the run ends in the order of what they could earn at most, and stops at the first that
+// cannot beat alpha or the best end so far. If the position beats alpha, the value it returns is
+// exact; if not, the value is only an upper bound. The table keeps which of the two it holds, so
+// every entry stays true for any later question about the same deal, and an exact entry names
+// the set its best run ends in, whose position is exact too. The search starts with alpha just
+// below a greedy line's score, so the first position always comes out exact.
 //
 // When the budget runs out, every position on the path keeps the best of the lines it finished,
 // which a real line earns; the path of those choices is the best line found so far, unless the
 // greedy line earns more.
 struct Solver::Known {
-    explicit Known(const Position &deal) : deal(deal), ranks(deal), bound(ranks) {}
+    explicit Known(const Position &deal) : deal(deal), ranks(deal), bound(ranks), runs(ranks) {}
 
     BestLine solve(const Position &from, const Budget &budget) {
         const SearchState root = ranks.stateOf(from);
@@ -48,7 +51,7 @@ struct Solver::Known {
         result.proven = !stopped;
         if (!stopped) {
             result.score = found;
-            result.line = lineFrom(root);
+            result.line = lineFrom(root, found);
         } else if (found > greedyScore) {
             result.score = found;
             result.line = partialLine(root);
@@ -65,7 +68,7 @@ struct Solver::Known {
     }
 
     struct Choice {
-        Move move;
+        int end = 0;
         bool intoUnfinished = false;
     };
 
@@ -86,71 +89,121 @@ struct Solver::Known {
         return points;
     }
 
+    // Right after a draw: the chain at 1 and the card turned on top.
+    static bool turned(const SearchState &state) {
+        return state.chain == 1 && state.stock != stockSize;
+    }
+
+    SearchState turnedState(int mask, int stock) const {
+        SearchState state;
+        state.mask = mask;
+        state.stock = stock;
+        state.top = ranks.rankOf(tableCardCount + stock + 1);
+        state.tops = slotCount(ranks.masks.gone(mask) & peakTopSlots);
+        return state;
+    }
+
     int valueOf(const SearchState &state, int depth, int alpha) {
-        // A position whose one move is the draw is not worth a place in the table.
-        if (ranks.plays(state) == 0)
-            return drawnValue(state, depth, alpha);
-        const std::uint32_t key = keyOf(state);
-        const auto known = table.find(key);
-        if (known && (known->exact || known->value <= alpha))
-            return known->value;
-        const int upper = known ? known->value : bound.of(state);
-        if (upper <= alpha)
-            return upper;
+        return turned(state) ? turnedValue(state.mask, state.stock, depth, alpha)
+                             : runsValue(state, depth, alpha);
+    }
+
+    // What a position after a draw is known to earn at most: its entry, or its bound, which is
+    // then entered.
+    int knownMost(int mask, int stock) {
+        const TurnedTable::Entry known = table.at(mask, stock);
+        if (known.known)
+            return known.value;
+        const int upper = bound.of(turnedState(mask, stock));
+        table.store(mask, stock, upper, 0, false);
+        return upper;
+    }
+
+    int turnedValue(int mask, int stock, int depth, int alpha) {
+        const TurnedTable::Entry known = table.at(mask, stock);
+        if (known.known && (known.exact || known.value <= alpha))
+            return known.value;
+        if (!known.known && knownMost(mask, stock) <= alpha)
+            return table.at(mask, stock).value;
         if (meter.spent())
             stopped = true;
         if (stopped)
             return noLine;
+        int bestEnd = 0;
+        const int best = runsValue(turnedState(mask, stock), depth, alpha, &bestEnd);
+        if (!stopped)
+            table.store(mask, stock, best, bestEnd, best > alpha);
+        return best;
+    }
+
+    struct Tried {
+        int most; // what the end could earn at most, counting what follows its draw
+        bool exact;
+        int index;
+    };
+
+    // The best of the run ends from the position.
+    int runsValue(const SearchState &state, int depth, int alpha, int *bestEnd = nullptr) {
+        const std::size_t first = ends.size();
+        const int steps = runs.collect(state, ends);
+        if (bestEnd)
+            meter.nodes += steps;
+        const std::size_t count = ends.size() - first;
+        const std::size_t firstTried = order.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const RunEnd &end = ends[first + i];
+            Tried tried{end.points, true, int(first + i)};
+            if (end.goesOn) {
+                const TurnedTable::Entry known = table.at(end.mask, state.stock - 1);
+                tried.most += known.known ? known.value : knownMost(end.mask, state.stock - 1);
+                tried.exact = known.known && known.exact;
+            }
+            order.push_back(tried);
+        }
+        std::sort(order.begin() + std::ptrdiff_t(firstTried), order.end(),
+                  [](const Tried &a, const Tried &b) {
+                      return a.most != b.most ? a.most > b.most : a.exact > b.exact;
+                  });
         int best = noLine;
-        Move bestMove;
+        int bestMask = 0;
         int achieved = noLine; // the best that a line this search finished earns
         Choice choice;
-        const Moves moves = orderedMoves(ranks, state);
-        std::array<SearchState, tableCardCount + 1> next;
-        std::array<int, tableCardCount + 1> gains;
-        for (int i = 0; i < moves.count; ++i) {
-            next[i] = state;
-            gains[i] = ranks.apply(next[i], moves.list[i]);
-            table.prefetch(keyOf(next[i]));
-        }
-        for (int i = 0; i < moves.count; ++i) {
-            const Move move = moves.list[i];
-            const int points = gains[i];
-            const bool over = next[i].over();
-            const int restAlpha = std::max(alpha, best) - points;
-            const int rest = over ? 0 : valueOf(next[i], depth + 1, restAlpha);
+        for (std::size_t i = firstTried; i < firstTried + count; ++i) {
+            const Tried tried = order[i];
+            if (tried.most <= std::max(alpha, best)) {
+                // No later end can earn more either.
+                best = std::max(best, tried.most);
+                break;
+            }
+            const RunEnd end = ends[std::size_t(tried.index)];
+            const int restAlpha = std::max(alpha, best) - end.points;
+            const int rest =
+                end.goesOn ? turnedValue(end.mask, state.stock - 1, depth + 1, restAlpha) : 0;
             if (stopped) {
-                if (rest != noLine && points + rest > achieved) {
-                    achieved = points + rest;
-                    choice = Choice{move, true};
+                if (rest != noLine && end.points + rest > achieved) {
+                    achieved = end.points + rest;
+                    choice = Choice{end.mask, true};
                 }
                 break;
             }
-            if (points + rest > best) {
-                best = points + rest;
-                bestMove = move;
+            if (end.points + rest > best) {
+                best = end.points + rest;
+                bestMask = end.mask;
             }
-            if ((over || rest > restAlpha) && points + rest > achieved) {
-                achieved = points + rest;
-                choice = Choice{move, false};
+            if ((!end.goesOn || rest > restAlpha) && end.points + rest > achieved) {
+                achieved = end.points + rest;
+                choice = Choice{end.mask, false};
             }
         }
+        order.resize(firstTried);
+        ends.resize(first);
         if (stopped) {
             keepUnfinished(depth, choice);
             return achieved;
         }
-        table.store(key, best, bestMove, best > alpha);
+        if (bestEnd)
+            *bestEnd = bestMask;
         return best;
-    }
-
-    // The value of a position whose one move is the draw, with the same meaning as valueOf's.
-    int drawnValue(const SearchState &state, int depth, int alpha) {
-        SearchState next = state;
-        const int points = ranks.apply(next, Move::draw());
-        const int rest = next.over() ? 0 : valueOf(next, depth + 1, alpha - points);
-        if (stopped)
-            keepUnfinished(depth, Choice{Move::draw(), true});
-        return rest == noLine ? noLine : points + rest;
     }
 
     void keepUnfinished(int depth, Choice choice) {
@@ -159,33 +212,56 @@ struct Solver::Known {
         unfinished[depth] = choice;
     }
 
-    Line lineFrom(SearchState at) const {
-        Line line;
-        while (!at.over()) {
-            Move move = Move::draw();
-            if (ranks.plays(at) != 0) {
-                const auto known = table.find(keyOf(at));
-                // An exact position's best move leads to an exact one; should that ever fail,
-                // the line stops short rather than follow a move nobody chose.
-                if (!known || !known->exact)
-                    break;
-                move = known->move;
-            }
+    // Plays the run from `at` to the set `end` and the draw after it, if the deal goes on.
+    void playRun(SearchState &at, int end, Line &line) {
+        for (const Move move : runs.pathTo(at, end)) {
             line.push_back(move);
             ranks.apply(at, move);
+        }
+        if (!at.over()) {
+            line.push_back(Move::draw());
+            ranks.apply(at, Move::draw());
+        }
+    }
+
+    // The line of exact positions from `at`, which earns `value`.
+    Line lineFrom(SearchState at, int value) {
+        Line line;
+        if (!at.over() && !turned(at)) {
+            // The first run end that earns the value with an exact position after it.
+            std::vector<RunEnd> found;
+            runs.collect(at, found);
+            for (const RunEnd &end : found) {
+                const TurnedTable::Entry known =
+                    end.goesOn ? table.at(end.mask, at.stock - 1) : TurnedTable::Entry{};
+                if (end.goesOn ? known.exact && end.points + known.value == value
+                               : end.points == value) {
+                    playRun(at, end.mask, line);
+                    break;
+                }
+            }
+            if (!at.over() && !turned(at))
+                return line;
+        }
+        while (!at.over()) {
+            const TurnedTable::Entry known = table.at(at.mask, at.stock);
+            // An exact position's best run leads to an exact one; should that ever fail, the
+            // line stops short rather than follow a run nobody chose.
+            if (!known.exact)
+                break;
+            playRun(at, known.end, line);
         }
         return line;
     }
 
-    Line partialLine(SearchState at) const {
+    Line partialLine(SearchState at) {
         Line line;
         for (const Choice &choice : unfinished) {
-            line.push_back(choice.move);
-            ranks.apply(at, choice.move);
-            if (!choice.intoUnfinished)
+            playRun(at, choice.end, line);
+            if (!choice.intoUnfinished || at.over())
                 break;
         }
-        const Line rest = lineFrom(at);
+        const Line rest = lineFrom(at, 0);
         line.insert(line.end(), rest.begin(), rest.end());
         return line;
     }
@@ -193,10 +269,11 @@ struct Solver::Known {
     const Position deal;
     const DealRanks ranks;
     RunBound bound;
-    // Room for a quick search from mid-deal; a search from the first position grows the table
-    // four or five times. Starting larger would make the quick searches slower, since their few
-    // positions would lie spread over many more pages of memory.
-    StateTable table{16};
+    RunEnds runs;
+    TurnedTable table;
+    // Of the positions on the path, one after another: their run ends and the order to try them.
+    std::vector<RunEnd> ends;
+    std::vector<Tried> order;
     SearchMeter meter{Budget{}};
     bool stopped = false;
     std::vector<Choice> unfinished; // by depth, the choices on the path the budget cut

@@ -12,16 +12,16 @@ namespace solver {
 
 // Zeroed memory from the system: a large table comes in fresh pages that are zero already, so
 // neither making nor growing one clears them by hand, and pages never touched cost nothing.
-struct FreeWords {
-    void operator()(std::uint64_t *words) const { std::free(words); }
+struct FreeZeroed {
+    void operator()(void *memory) const { std::free(memory); }
 };
-using ZeroedWords = std::unique_ptr<std::uint64_t[], FreeWords>;
+template <typename Word> using Zeroed = std::unique_ptr<Word[], FreeZeroed>;
 
-inline ZeroedWords zeroedWords(std::size_t count) {
-    auto *words = static_cast<std::uint64_t *>(std::calloc(count, sizeof(std::uint64_t)));
+template <typename Word> Zeroed<Word> zeroed(std::size_t count) {
+    auto *words = static_cast<Word *>(std::calloc(count, sizeof(Word)));
     if (!words)
         throw std::bad_alloc();
-    return ZeroedWords(words);
+    return Zeroed<Word>(words);
 }
 
 // An open-addressing table of positions, each with a value and a move packed beside its key in
@@ -38,8 +38,8 @@ class StateTable {
 
     // Room for 2^`sizeBits` / 2 positions before the table grows.
     explicit StateTable(int sizeBits)
-        : capacity(std::size_t{1} << sizeBits), shift(64 - sizeBits), words(zeroedWords(capacity)) {
-    }
+        : capacity(std::size_t{1} << sizeBits), shift(64 - sizeBits),
+          words(zeroed<std::uint64_t>(capacity)) {}
 
     std::optional<Found> find(std::uint32_t key) const {
         for (std::size_t i = indexOf(key);; i = (i + 1) & (capacity - 1)) {
@@ -86,7 +86,7 @@ class StateTable {
     }
 
     void grow() {
-        ZeroedWords old = zeroedWords(capacity * 2);
+        Zeroed<std::uint64_t> old = zeroed<std::uint64_t>(capacity * 2);
         old.swap(words);
         const std::size_t oldCapacity = capacity;
         capacity *= 2;
@@ -99,7 +99,7 @@ class StateTable {
     std::size_t capacity;
     int shift;
     std::size_t count = 0;
-    ZeroedWords words;
+    Zeroed<std::uint64_t> words;
 };
 
 } // namespace solver

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "play/searchstate.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace solver {
+
+// Where the run going on in a position can end: every set of gone slots that some sequence of
+// plays from it reaches, before the next draw. What a run earns depends on the set it ends in
+// alone, whatever the order of its plays, since the chain grows by one a play and the peak
+// bonuses by the number of tops gone; so a search need not tell apart the lines that end a run
+// in the same set.
+struct RunEnd {
+    int mask;
+    int points;  // the run's plays, and the draw after it unless the run cleared the peaks
+    bool goesOn; // the deal goes on after the draw
+};
+
+class RunEnds {
+  public:
+    explicit RunEnds(const DealRanks &ranks) : ranks(ranks) {}
+
+    // Appends the run ends of `from` to `ends` and returns how many positions it stepped
+    // through. The first end appended is the draw at once.
+    int collect(const SearchState &from, std::vector<RunEnd> &ends);
+
+    // The plays from `from` that end the run in `end`.
+    Line pathTo(const SearchState &from, int end);
+
+  private:
+    // Marks a step of the run or an end, and tells whether it was marked already in this call.
+    bool mark(std::uint32_t key);
+    void reset();
+    void walk(const SearchState &at, const SearchState &from, std::vector<RunEnd> &ends);
+    bool walkTo(const SearchState &at, int end, Line &path);
+
+    const DealRanks &ranks;
+    // Open addressing; an entry of an earlier call carries an older stamp and counts as empty,
+    // so no call clears the table.
+    std::vector<std::uint32_t> keys = std::vector<std::uint32_t>(1 << 12);
+    std::vector<std::uint32_t> stamps = std::vector<std::uint32_t>(1 << 12);
+    std::uint32_t stamp = 0;
+    std::size_t marked = 0;
+    int steps = 0;
+};
+
+} // namespace solver
