@@ -38,80 +38,84 @@ constexpr int impossible = INT_MIN / 4;
 } // namespace
 
 RunBound::RunBound(const DealRanks &deal)
-    : deal(deal), caps(deal.masks.count()), known(deal.masks.count()) {}
+    : deal(deal), reaches(zeroed<Reach>(std::size_t(deal.masks.count()))) {}
 
 // A run steps from rank to neighbouring rank, so it stays within one arc of the ring of ranks
 // that the cards left cover without a gap. An arc short of the whole ring is a path whose ranks
 // alternate between two classes, so a run on it takes its cards from the two classes in turn: at
 // most one more from one than from the other.
-const RunBound::RunCaps &RunBound::capsOf(int mask) {
-    RunCaps &onto = caps[mask];
-    if (known[mask])
-        return onto;
-    known[mask] = 1;
+const RunBound::Reach &RunBound::reachOf(int mask) {
+    Reach &reach = reaches[std::size_t(mask)];
+    if (reach.known)
+        return reach;
+    reach.known = true;
     std::array<int, 13> count{}; // by rank - 1
     for (std::uint32_t left = allTableSlots & ~deal.masks.gone(mask); left; left &= left - 1)
         ++count[deal.rankOf(std::countr_zero(left) + 1) - 1];
+    std::array<int, 13> onto{}; // by rank - 1: the longest run onto a waste card of that rank
     int start = 0;
     while (start < 13 && count[start] != 0)
         ++start;
     if (start == 13) {
-        onto.fill(std::uint8_t(deal.masks.left(mask)));
-        onto[noTop] = 0;
-        return onto;
+        onto.fill(deal.masks.left(mask));
+    } else {
+        // Each arc, walking the ring once from a gap.
+        std::array<int, 13> capOf{}; // by rank - 1: its arc's cap, 0 for a gap
+        for (int step = 1; step <= 13; ++step) {
+            const int rank = (start + step) % 13;
+            if (count[rank] == 0)
+                continue;
+            int classes[2] = {0, 0};
+            int length = 0;
+            for (int r = rank; count[r] != 0; r = (r + 1) % 13, ++step, ++length)
+                classes[length % 2] += count[r];
+            const int cap =
+                std::min(classes[0] + classes[1], 2 * std::min(classes[0], classes[1]) + 1);
+            for (int i = 0; i < length; ++i)
+                capOf[(rank + i) % 13] = cap;
+        }
+        for (int rank = 0; rank < 13; ++rank)
+            onto[rank] = std::max(capOf[(rank + 12) % 13], capOf[(rank + 1) % 13]);
     }
-    // Each arc, walking the ring once from a gap.
-    std::array<int, 13> capOf{}; // by rank - 1: its arc's cap, 0 for a gap
-    for (int step = 1; step <= 13; ++step) {
-        const int rank = (start + step) % 13;
-        if (count[rank] == 0)
-            continue;
-        int classes[2] = {0, 0};
-        int length = 0;
-        for (int r = rank; count[r] != 0; r = (r + 1) % 13, ++step, ++length)
-            classes[length % 2] += count[r];
-        const int cap = std::min(classes[0] + classes[1], 2 * std::min(classes[0], classes[1]) + 1);
-        for (int i = 0; i < length; ++i)
-            capOf[(rank + i) % 13] = cap;
+    reach.cards[0] = 0;
+    reach.longest[0] = 0;
+    for (int card = 1; card <= stockSize; ++card) {
+        const int cap = onto[deal.rankOf(tableCardCount + card) - 1];
+        reach.cards[card] = std::uint16_t(reach.cards[card - 1] + cap);
+        reach.longest[card] =
+            std::uint8_t(card == 1 ? 0 : std::max<int>(reach.longest[card - 1], cap));
     }
-    for (int rank = 0; rank < 13; ++rank)
-        onto[rank + 1] = std::uint8_t(std::max(capOf[(rank + 12) % 13], capOf[(rank + 1) % 13]));
-    return onto;
+    return reach;
 }
 
-int RunBound::of(const SearchState &state) {
-    const int left = deal.masks.left(state.mask);
-    const int chain = state.stock == stockSize ? 1 : state.chain;
-    const RunCaps &onto = capsOf(state.mask);
-    const int current = onto[state.top];
-    // reach[d]: the most cards the runs after the first d draws can take.
-    std::array<int, stockSize> reach;
-    reach[0] = 0;
-    int longest = 0;
-    const int laterRuns = state.stock - 1;
-    for (int draw = 1; draw <= laterRuns; ++draw) {
-        const int cap = onto[deal.rankOf(tableCardCount + state.stock - draw + 1)];
-        reach[draw] = reach[draw - 1] + cap;
-        longest = std::max(longest, cap);
-    }
+int RunBound::of(int mask, int stock) {
+    const Reach &reach = reachOf(mask);
+    const int left = deal.masks.left(mask);
+    const int tops = slotCount(deal.masks.gone(mask) & peakTopSlots);
+    // The run onto the card just turned, stock card stock + 1, goes on now.
+    const int current = reach.cards[stock + 1] - reach.cards[stock];
+    // The most cards the runs after the first d draws can take.
+    const auto after = [&](int draws) { return reach.cards[stock] - reach.cards[stock - draws]; };
+    const int longest = reach.longest[stock];
+    const int laterRuns = stock - 1;
     int clearing = impossible;
     int stuck = impossible;
     int draws = laterRuns;
     for (int now = 0; now <= std::min(current, left); ++now) {
         const int rest = left - now;
-        while (draws > 0 && reach[draws - 1] >= rest)
+        while (draws > 0 && after(draws - 1) >= rest)
             --draws;
-        if (reach[draws] >= rest)
-            clearing = std::max(clearing, runPoints(now, chain) + cappedPoints[rest][longest] -
-                                              drawCost * draws);
-        const int later = std::min(left - 1 - now, reach[laterRuns]);
+        const int run = runPoints(now, 1);
+        if (after(draws) >= rest)
+            clearing = std::max(clearing, run + cappedPoints[rest][longest] - drawCost * draws);
+        const int later = std::min(left - 1 - now, after(laterRuns));
         if (later >= 0)
-            stuck = std::max(stuck, runPoints(now, chain) + cappedPoints[later][longest]);
+            stuck = std::max(stuck, run + cappedPoints[later][longest]);
     }
     if (clearing != impossible)
-        clearing += peakBonuses(state.tops, peakCount);
+        clearing += peakBonuses(tops, peakCount);
     if (stuck != impossible)
-        stuck += peakBonuses(state.tops, peakCount - 1) - drawCost * state.stock;
+        stuck += peakBonuses(tops, peakCount - 1) - drawCost * stock;
     return std::max(clearing, stuck);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/searchstate.h"
+#include "play/statetable.h"
 
 #include <array>
 #include <cstdint>
@@ -15,22 +16,27 @@ namespace solver {
 // it needs; a line that does not leaves a peak top on the table, gets one bonus less, and pays
 // for every stock card.
 //
-// How long a run can be depends on the cards left alone, so the bound works it out once for
-// each set of gone slots it meets and keeps it.
+// How long a run can be depends on the cards left alone, so the bound works out once for each
+// set of gone slots it meets how long a run onto each stock card can be, and keeps it.
 class RunBound {
   public:
     explicit RunBound(const DealRanks &deal);
 
-    int of(const SearchState &state);
+    // For the position right after a draw that left `stock` cards in the stock.
+    int of(int mask, int stock);
 
   private:
-    // By rank: the longest run onto a waste card of that rank; 0 onto noTop.
-    using RunCaps = std::array<std::uint8_t, 14>;
-    const RunCaps &capsOf(int mask);
+    // For stock cards 1 to n, counted from the bottom of the stock: by n, the most cards runs
+    // onto them can take, and the longest run onto one of them but the first.
+    struct Reach {
+        std::array<std::uint16_t, stockSize + 1> cards;
+        std::array<std::uint8_t, stockSize + 1> longest;
+        bool known;
+    };
+    const Reach &reachOf(int mask);
 
     const DealRanks &deal;
-    std::vector<RunCaps> caps;       // by mask number
-    std::vector<std::uint8_t> known; // by mask number: whether its caps have been worked out
+    Zeroed<Reach> reaches; // by mask number
 };
 
 } // namespace solver

@@ -1,5 +1,6 @@
 #include "play/runends.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace solver {
@@ -14,46 +15,37 @@ constexpr int peakBonuses(int done, int last) {
     return peakBonusStep * (last * (last + 1) - done * (done + 1)) / 2;
 }
 
-// A step of a run: its set and the top card's rank; an end: its set alone.
-constexpr std::uint32_t stepKey(const SearchState &at) {
-    return std::uint32_t(at.mask) << 4 | std::uint32_t(at.top);
-}
-constexpr std::uint32_t endKey(int mask) {
-    return std::uint32_t(mask) << 4 | 0xf;
-}
-
 } // namespace
+
+RunEnds::RunEnds(const DealRanks &ranks) : ranks(ranks), marks(ranks.masks.count()) {}
 
 void RunEnds::reset() {
     if (++stamp == 0) {
-        std::fill(stamps.begin(), stamps.end(), 0);
+        std::fill(marks.begin(), marks.end(), Marks{});
         stamp = 1;
     }
-    marked = 0;
 }
 
-bool RunEnds::mark(std::uint32_t key) {
-    if (2 * (marked + 1) > keys.size()) {
-        // Keeps this call's marks in a table twice the size.
-        std::vector<std::uint32_t> old;
-        for (std::size_t i = 0; i < keys.size(); ++i)
-            if (stamps[i] == stamp)
-                old.push_back(keys[i]);
-        keys.assign(keys.size() * 2, 0);
-        stamps.assign(stamps.size() * 2, 0);
-        marked = 0;
-        for (const std::uint32_t kept : old)
-            mark(kept);
-    }
-    const std::size_t last = keys.size() - 1;
-    std::size_t i = std::size_t(key * 0x9E3779B9u) & last;
-    for (; stamps[i] == stamp; i = (i + 1) & last)
-        if (keys[i] == key)
-            return true;
-    stamps[i] = stamp;
-    keys[i] = key;
-    ++marked;
-    return false;
+RunEnds::Marks &RunEnds::marksOf(int mask) {
+    Marks &marked = marks[std::size_t(mask)];
+    if (marked.stamp != stamp)
+        marked = Marks{stamp, 0};
+    return marked;
+}
+
+bool RunEnds::markStep(const SearchState &at) {
+    Marks &marked = marksOf(at.mask);
+    const std::uint32_t bit = 1u << at.top;
+    const bool seen = marked.bits & bit;
+    marked.bits |= bit;
+    return seen;
+}
+
+bool RunEnds::markEnd(int mask) {
+    Marks &marked = marksOf(mask);
+    const bool seen = marked.bits & endBit;
+    marked.bits |= endBit;
+    return seen;
 }
 
 int RunEnds::collect(const SearchState &from, std::vector<RunEnd> &ends) {
@@ -64,10 +56,10 @@ int RunEnds::collect(const SearchState &from, std::vector<RunEnd> &ends) {
 }
 
 void RunEnds::walk(const SearchState &at, const SearchState &from, std::vector<RunEnd> &ends) {
-    if (mark(stepKey(at)))
+    if (markStep(at))
         return;
     ++steps;
-    if (!mark(endKey(at.mask))) {
+    if (!markEnd(at.mask)) {
         const int plays = ranks.masks.left(from.mask) - ranks.masks.left(at.mask);
         const bool cleared = at.tops == peakCount;
         ends.push_back(RunEnd{at.mask,
@@ -95,7 +87,7 @@ Line RunEnds::pathTo(const SearchState &from, int end) {
 bool RunEnds::walkTo(const SearchState &at, int end, Line &path) {
     if (at.mask == end)
         return true;
-    if (at.tops == peakCount || mark(stepKey(at)))
+    if (at.tops == peakCount || markStep(at))
         return false;
     const std::uint32_t wanted = ranks.masks.gone(end) & ~ranks.masks.gone(at.mask);
     for (std::uint32_t plays = ranks.plays(at) & wanted; plays; plays &= plays - 1) {

@@ -20,7 +20,7 @@ struct RunEnd {
 
 class RunEnds {
   public:
-    explicit RunEnds(const DealRanks &ranks) : ranks(ranks) {}
+    explicit RunEnds(const DealRanks &ranks);
 
     // Appends the run ends of `from` to `ends` and returns how many positions it stepped
     // through. The first end appended is the draw at once.
@@ -30,19 +30,26 @@ class RunEnds {
     Line pathTo(const SearchState &from, int end);
 
   private:
-    // Marks a step of the run or an end, and tells whether it was marked already in this call.
-    bool mark(std::uint32_t key);
+    // Marks a step of the run, and tells whether it was marked already in this call.
+    bool markStep(const SearchState &at);
+    // Marks an end, and tells whether it was marked already in this call.
+    bool markEnd(int mask);
     void reset();
     void walk(const SearchState &at, const SearchState &from, std::vector<RunEnd> &ends);
     bool walkTo(const SearchState &at, int end, Line &path);
 
     const DealRanks &ranks;
-    // Open addressing; an entry of an earlier call carries an older stamp and counts as empty,
-    // so no call clears the table.
-    std::vector<std::uint32_t> keys = std::vector<std::uint32_t>(1 << 12);
-    std::vector<std::uint32_t> stamps = std::vector<std::uint32_t>(1 << 12);
+    // By mask number: the top ranks of the steps marked, and bit 15 for the end. A mark of an
+    // earlier call carries an older stamp and counts as none, so no call clears them.
+    struct Marks {
+        std::uint32_t stamp = 0;
+        std::uint32_t bits = 0;
+    };
+    static constexpr std::uint32_t endBit = 1u << 15;
+    Marks &marksOf(int mask);
+
+    std::vector<Marks> marks;
     std::uint32_t stamp = 0;
-    std::size_t marked = 0;
     int steps = 0;
 };
 

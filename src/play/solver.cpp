@@ -114,7 +114,7 @@ struct Solver::Known {
         const TurnedTable::Entry known = table.at(mask, stock);
         if (known.known)
             return known.value;
-        const int upper = bound.of(turnedState(mask, stock));
+        const int upper = bound.of(mask, stock);
         table.store(mask, stock, upper, 0, false);
         return upper;
     }
