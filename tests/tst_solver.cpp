@@ -1,5 +1,6 @@
 #include "play/gameposition.h"
 #include "play/solver.h"
+#include "play/tablemasks.h"
 #include "support/play.h"
 
 #include <QtTest>
@@ -214,6 +215,11 @@ class TestSolver : public QObject {
     void positionsThatNoDealReachesGetNoLine();
     void theGameScoresTheBestLineOfItsStateAsTheSolverClaims_data();
     void theGameScoresTheBestLineOfItsStateAsTheSolverClaims();
+    void theClearQuestionAgreesWithEveryLineTriedNearTheEnd_data();
+    void theClearQuestionAgreesWithEveryLineTriedNearTheEnd();
+    void aNumberedSetOfGoneSlotsFreesWhatTheCoversAllow_data();
+    void aNumberedSetOfGoneSlotsFreesWhatTheCoversAllow();
+    void theNumberedSetsAreEveryOneADealCanLeave();
 };
 
 void TestSolver::theBestLineScoresWhatEveryLineTriedInTurnAllows_data() {
@@ -537,6 +543,94 @@ void TestSolver::theGameScoresTheBestLineOfItsStateAsTheSolverClaims() {
     // The line ended the deal, and the game dealt the next one.
     QCOMPARE(table.game.stockcount, stockSize);
     QCOMPARE(table.game.wastecount, 0);
+}
+
+void TestSolver::theClearQuestionAgreesWithEveryLineTriedNearTheEnd_data() {
+    QTest::addColumn<int>("draws");
+    QTest::addColumn<int>("firstDeal");
+    for (const int draws : {15, 17, 19, 21})
+        QTest::newRow(qPrintable(u"after %1 draws"_s.arg(draws))) << draws << 800 + 10 * draws;
+}
+
+// Positions the clear question reaches again by another order of the same plays, with another
+// card on top, must not count as searched already.
+void TestSolver::theClearQuestionAgreesWithEveryLineTriedNearTheEnd() {
+    QFETCH(int, draws);
+    QFETCH(int, firstDeal);
+    int compared = 0;
+    for (int i = firstDeal; compared < 30; ++i) {
+        const std::optional<Play> play = afterDraws(playOf(dealFromTime(dealTime(i))), draws);
+        if (!play)
+            continue;
+        ++compared;
+        const Clearing clearing = clearingLine(positionOf(*play));
+        QVERIFY(clearing.proven);
+        QCOMPARE(clearing.clearable, exhaustive(*play).clearable);
+        if (clearing.clearable)
+            QVERIFY(replay(*play, clearing.line).cleared);
+    }
+}
+
+void TestSolver::aNumberedSetOfGoneSlotsFreesWhatTheCoversAllow_data() {
+    QTest::addColumn<QList<int>>("gone");
+    QTest::addColumn<bool>("arises");
+    QTest::newRow("nothing gone") << QList<int>{} << true;
+    QTest::newRow("the bottom row gone")
+        << QList<int>{19, 20, 21, 22, 23, 24, 25, 26, 27, 28} << true;
+    QTest::newRow("one cover of a card gone") << QList<int>{19} << true;
+    QTest::newRow("the first peak bare but for its top")
+        << QList<int>{19, 20, 21, 22, 10, 13, 16, 4, 7} << true;
+    QTest::newRow("all but the peak tops")
+        << QList<int>{4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                      17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28}
+        << true;
+    QTest::newRow("a card gone before its covers") << QList<int>{10} << false;
+    QTest::newRow("a peak top gone with one cover left")
+        << QList<int>{19, 20, 21, 22, 10, 13, 16, 4, 1} << false;
+}
+
+void TestSolver::aNumberedSetOfGoneSlotsFreesWhatTheCoversAllow() {
+    QFETCH(QList<int>, gone);
+    QFETCH(bool, arises);
+    Play play;
+    std::uint32_t set = 0;
+    for (const int slot : gone) {
+        play.gone[slot] = true;
+        set |= slotBit(slot);
+    }
+    const TableMasks &masks = TableMasks::instance();
+    const int id = masks.idOf(set);
+    QCOMPARE(id != TableMasks::noMask, arises);
+    if (!arises)
+        return;
+    QCOMPARE(masks.gone(id), set);
+    QCOMPARE(masks.left(id), 28 - int(gone.size()));
+    for (int slot = 1; slot <= 28; ++slot) {
+        QCOMPARE(bool(masks.free(id) & slotBit(slot)), play.free(slot));
+        if (play.free(slot))
+            QCOMPARE(masks.gone(masks.after(id, slot)), set | slotBit(slot));
+    }
+}
+
+// Every set the cover table lets a deal leave has a number, and no other.
+void TestSolver::theNumberedSetsAreEveryOneADealCanLeave() {
+    QSet<std::uint32_t> seen{0};
+    QList<std::uint32_t> toVisit{0};
+    while (!toVisit.isEmpty()) {
+        const std::uint32_t set = toVisit.takeLast();
+        Play play;
+        for (int slot = 1; slot <= 28; ++slot)
+            play.gone[slot] = set & slotBit(slot);
+        for (int slot = 1; slot <= 28; ++slot)
+            if (play.free(slot) && !seen.contains(set | slotBit(slot))) {
+                seen.insert(set | slotBit(slot));
+                toVisit.append(set | slotBit(slot));
+            }
+    }
+    const TableMasks &masks = TableMasks::instance();
+    QCOMPARE(masks.count(), int(seen.size()));
+    for (const std::uint32_t set : seen)
+        QVERIFY(masks.idOf(set) != TableMasks::noMask);
 }
 
 QTEST_MAIN(TestSolver)
