@@ -1,7 +1,7 @@
 #include "play/searchmeter.h"
 #include "play/searchstate.h"
 #include "play/solver.h"
-#include "play/statetable.h"
+#include "play/zeroed.h"
 
 namespace solver {
 

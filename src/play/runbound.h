@@ -1,7 +1,7 @@
 #pragma once
 
 #include "play/searchstate.h"
-#include "play/statetable.h"
+#include "play/zeroed.h"
 
 #include <array>
 #include <cstdint>

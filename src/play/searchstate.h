@@ -63,14 +63,6 @@ class DealRanks {
     std::array<std::uint32_t, 14> neighbours{}; // by rank
 };
 
-// 15 bits of mask number, 5 of stock, 4 of rank and 5 of chain; never 0, as the chain is at
-// least 1. The chain must be part of it, as the same cards and top reached after more or fewer
-// plays since the last draw earn different points from the plays to come.
-constexpr std::uint32_t keyOf(const SearchState &state) {
-    return std::uint32_t(state.mask) | std::uint32_t(state.stock) << 15 |
-           std::uint32_t(state.top) << 20 | std::uint32_t(state.chain) << 24;
-}
-
 // The number of slots in a set, without the processor's own count, which not every machine the
 // game runs on has.
 constexpr int slotCount(std::uint32_t set) {

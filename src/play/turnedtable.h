@@ -1,7 +1,7 @@
 #pragma once
 
-#include "play/statetable.h"
 #include "play/tablemasks.h"
+#include "play/zeroed.h"
 
 #include <cstdint>
 
