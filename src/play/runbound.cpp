@@ -101,7 +101,13 @@ int RunBound::of(int mask, int stock) {
     int clearing = impossible;
     int stuck = impossible;
     int draws = laterRuns;
-    for (int now = 0; now <= std::min(current, left); ++now) {
+    const int most = std::min(current, left);
+    for (int now = 0; now <= most; ++now) {
+        // Once the run now is `longest` - 1 cards long, one card more earns at least what it
+        // takes from the later runs, so both sums grow from there on: the longest runs now, with
+        // a card left for the stuck line, give their most.
+        if (now > longest - 2 && now < most - 1)
+            now = most - 1;
         const int rest = left - now;
         while (draws > 0 && after(draws - 1) >= rest)
             --draws;
