@@ -3,6 +3,8 @@
 #include "play/solver.h"
 #include "play/zeroed.h"
 
+#include <bit>
+
 namespace solver {
 
 namespace {
@@ -61,17 +63,21 @@ class ClearSearch {
             stopped = true;
         if (stopped)
             return false;
-        for (const Move move : orderedMoves(ranks, state)) {
-            SearchState next = state;
-            ranks.apply(next, move);
-            if (clears(next)) {
-                path.push_back(move);
+        // The plays first, the highest slots of the peaks before the rows under them, as the
+        // peak tops are what a clearing line must reach; then the draw.
+        for (std::uint32_t plays = ranks.plays(state); plays; plays &= plays - 1)
+            if (clearsAfter(state, Move::play(std::countr_zero(plays) + 1)))
                 return true;
-            }
-            if (stopped)
-                return false;
-        }
-        return false;
+        return !stopped && clearsAfter(state, Move::draw());
+    }
+
+    bool clearsAfter(const SearchState &state, Move move) {
+        SearchState next = state;
+        ranks.apply(next, move);
+        if (!clears(next))
+            return false;
+        path.push_back(move);
+        return true;
     }
 
     const DealRanks ranks;
