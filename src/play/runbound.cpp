@@ -21,14 +21,14 @@ constexpr int peakBonuses(int done, int last) {
     return points;
 }
 
-// By number of plays and longest run: the most the plays earn in runs of at most that length,
+// By longest run and number of plays: the most the plays earn in runs of at most that length,
 // none from a chain above 1.
 using CappedPoints = std::array<std::array<std::int16_t, tableCardCount + 1>, tableCardCount + 1>;
 constexpr CappedPoints cappedPoints = [] {
     CappedPoints points{};
-    for (int plays = 0; plays <= tableCardCount; ++plays)
-        for (int cap = 1; cap <= tableCardCount; ++cap)
-            points[plays][cap] =
+    for (int cap = 1; cap <= tableCardCount; ++cap)
+        for (int plays = 0; plays <= tableCardCount; ++plays)
+            points[cap][plays] =
                 std::int16_t(plays / cap * runPoints(cap, 1) + runPoints(plays % cap, 1));
     return points;
 }();
@@ -94,10 +94,13 @@ int RunBound::of(int mask, int stock) {
     const int tops = slotCount(deal.masks.gone(mask) & peakTopSlots);
     // The run onto the card just turned, stock card stock + 1, goes on now.
     const int current = reach.cards[stock + 1] - reach.cards[stock];
-    // The most cards the runs after the first d draws can take.
-    const auto after = [&](int draws) { return reach.cards[stock] - reach.cards[stock - draws]; };
+    // The most cards the runs after the first d draws can take: all of them minus those before.
+    const int all = reach.cards[stock];
+    const auto after = [&](int draws) { return all - reach.cards[stock - draws]; };
     const int longest = reach.longest[stock];
+    const auto &capped = cappedPoints[longest];
     const int laterRuns = stock - 1;
+    const int reachable = after(laterRuns);
     int clearing = impossible;
     int stuck = impossible;
     int draws = laterRuns;
@@ -113,10 +116,10 @@ int RunBound::of(int mask, int stock) {
             --draws;
         const int run = runPoints(now, 1);
         if (after(draws) >= rest)
-            clearing = std::max(clearing, run + cappedPoints[rest][longest] - drawCost * draws);
-        const int later = std::min(left - 1 - now, after(laterRuns));
+            clearing = std::max(clearing, run + capped[rest] - drawCost * draws);
+        const int later = std::min(left - 1 - now, reachable);
         if (later >= 0)
-            stuck = std::max(stuck, run + cappedPoints[later][longest]);
+            stuck = std::max(stuck, run + capped[later]);
     }
     if (clearing != impossible)
         clearing += peakBonuses(tops, peakCount);
