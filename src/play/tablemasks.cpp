@@ -60,24 +60,23 @@ const TableMasks &TableMasks::instance() {
 
 TableMasks::TableMasks() {
     const CoverMasks covers = coverMasks();
-    const std::vector<std::uint32_t> sets = reachableSets(covers);
-    entries.reserve(sets.size());
-    for (const std::uint32_t gone : sets)
-        entries.push_back(
-            Entry{gone, freeSlotsOf(covers, gone), tableCardCount - std::popcount(gone)});
-    children.assign(sets.size() * tableCardCount, 0);
-    for (int id = 0; id < count(); ++id)
-        for (std::uint32_t free = entries[id].free; free; free &= free - 1) {
+    sets = reachableSets(covers);
+    entries.resize(sets.size());
+    for (int id = 0; id < count(); ++id) {
+        Entry &entry = entries[id];
+        entry.free = freeSlotsOf(covers, sets[id]);
+        entry.left = std::uint8_t(tableCardCount - std::popcount(sets[id]));
+        entry.children.fill(0);
+        for (std::uint32_t free = entry.free; free; free &= free - 1) {
             const int slot = std::countr_zero(free) + 1;
-            children[std::size_t(id) * tableCardCount + slot - 1] =
-                std::uint16_t(idOf(entries[id].gone | slotBit(slot)));
+            entry.children[slot - 1] = std::uint16_t(idOf(sets[id] | slotBit(slot)));
         }
+    }
 }
 
 int TableMasks::idOf(std::uint32_t gone) const {
-    const auto found = std::lower_bound(entries.begin(), entries.end(), gone,
-                                        [](const Entry &e, std::uint32_t g) { return e.gone < g; });
-    return found != entries.end() && found->gone == gone ? int(found - entries.begin()) : noMask;
+    const auto found = std::lower_bound(sets.begin(), sets.end(), gone);
+    return found != sets.end() && *found == gone ? int(found - sets.begin()) : noMask;
 }
 
 } // namespace solver

@@ -2,6 +2,7 @@
 
 #include "table/cards.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -17,30 +18,28 @@ class TableMasks {
 
     static const TableMasks &instance();
 
-    int count() const { return int(entries.size()); }
+    int count() const { return int(sets.size()); }
     // The number of a set of gone slots, or noMask when no deal leaves that set.
     int idOf(std::uint32_t gone) const;
 
-    std::uint32_t gone(int id) const { return entries[id].gone; }
+    std::uint32_t gone(int id) const { return sets[id]; }
     // The slots left whose covers have both gone: the cards face up.
     std::uint32_t free(int id) const { return entries[id].free; }
     int left(int id) const { return entries[id].left; }
     // The set once the free card of `slot` has gone too.
-    int after(int id, int slot) const {
-        return children[std::size_t(id) * tableCardCount + slot - 1];
-    }
+    int after(int id, int slot) const { return entries[id].children[slot - 1]; }
 
   private:
     TableMasks();
 
-    struct Entry {
-        std::uint32_t gone;
+    // What a step of a search reads of a set, in one cache line.
+    struct alignas(64) Entry {
         std::uint32_t free;
-        int left;
+        std::array<std::uint16_t, tableCardCount> children; // by slot - 1; of free slots only
+        std::uint8_t left;
     };
-    std::vector<Entry> entries; // by number, in increasing order of `gone`
-    std::vector<std::uint16_t>
-        children; // tableCardCount a number, by slot - 1; set for free slots only
+    std::vector<std::uint32_t> sets; // the gone slots by number, in increasing order
+    std::vector<Entry> entries;      // by number
 };
 
 } // namespace solver
