@@ -38,7 +38,11 @@ constexpr int impossible = INT_MIN / 4;
 } // namespace
 
 RunBound::RunBound(const DealRanks &deal)
-    : deal(deal), reaches(zeroed<Reach>(std::size_t(deal.masks.count()))) {}
+    : deal(deal), memory(zeroed<std::byte>((std::size_t(deal.masks.count()) + 1) * sizeof(Reach))) {
+    void *start = memory.get();
+    std::size_t room = (std::size_t(deal.masks.count()) + 1) * sizeof(Reach);
+    reaches = static_cast<Reach *>(std::align(alignof(Reach), sizeof(Reach), start, room));
+}
 
 // A run steps from rank to neighbouring rank, so it stays within one arc of the ring of ranks
 // that the cards left cover without a gap. An arc short of the whole ring is a path whose ranks
@@ -77,13 +81,12 @@ const RunBound::Reach &RunBound::reachOf(int mask) {
         for (int rank = 0; rank < 13; ++rank)
             onto[rank] = std::max(capOf[(rank + 12) % 13], capOf[(rank + 1) % 13]);
     }
-    reach.cards[0] = 0;
+    reach.cap[0] = 0;
     reach.longest[0] = 0;
     for (int card = 1; card <= stockSize; ++card) {
-        const int cap = onto[deal.rankOf(tableCardCount + card) - 1];
-        reach.cards[card] = std::uint16_t(reach.cards[card - 1] + cap);
+        reach.cap[card] = std::uint8_t(onto[deal.rankOf(tableCardCount + card) - 1]);
         reach.longest[card] =
-            std::uint8_t(card == 1 ? 0 : std::max<int>(reach.longest[card - 1], cap));
+            std::uint8_t(card == 1 ? 0 : std::max(reach.longest[card - 1], reach.cap[card]));
     }
     return reach;
 }
@@ -93,17 +96,20 @@ int RunBound::of(int mask, int stock) {
     const int left = deal.masks.left(mask);
     const int tops = slotCount(deal.masks.gone(mask) & peakTopSlots);
     // The run onto the card just turned, stock card stock + 1, goes on now.
-    const int current = reach.cards[stock + 1] - reach.cards[stock];
-    // The most cards the runs after the first d draws can take: all of them minus those before.
-    const int all = reach.cards[stock];
-    const auto after = [&](int draws) { return all - reach.cards[stock - draws]; };
+    const int current = reach.cap[stock + 1];
+    // The most cards the runs after all but the last draws can take, and after them all.
+    int reachable = 0;
+    for (int card = 2; card <= stock; ++card)
+        reachable += reach.cap[card];
     const int longest = reach.longest[stock];
     const auto &capped = cappedPoints[longest];
     const int laterRuns = stock - 1;
-    const int reachable = after(laterRuns);
     int clearing = impossible;
     int stuck = impossible;
     int draws = laterRuns;
+    // What the runs after the first `draws` draws take: those onto stock cards stock down to
+    // stock - draws + 1.
+    int taken = reachable;
     const int most = std::min(current, left);
     for (int now = 0; now <= most; ++now) {
         // Once the run now is `longest` - 1 cards long, one card more earns at least what it
@@ -112,10 +118,10 @@ int RunBound::of(int mask, int stock) {
         if (now > longest - 2 && now < most - 1)
             now = most - 1;
         const int rest = left - now;
-        while (draws > 0 && after(draws - 1) >= rest)
-            --draws;
+        while (draws > 0 && taken - reach.cap[stock - draws + 1] >= rest)
+            taken -= reach.cap[stock - --draws];
         const int run = runPoints(now, 1);
-        if (after(draws) >= rest)
+        if (taken >= rest)
             clearing = std::max(clearing, run + capped[rest] - drawCost * draws);
         const int later = std::min(left - 1 - now, reachable);
         if (later >= 0)

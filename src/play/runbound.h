@@ -4,6 +4,7 @@
 #include "play/zeroed.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -26,17 +27,19 @@ class RunBound {
     int of(int mask, int stock);
 
   private:
-    // For stock cards 1 to n, counted from the bottom of the stock: by n, the most cards runs
-    // onto them can take, and the longest run onto one of them but the first.
-    struct Reach {
-        std::array<std::uint16_t, stockSize + 1> cards;
+    // By stock card, counted from the bottom of the stock: the most cards a run onto it can
+    // take, and the longest run onto one of the cards from the second up to it; in one cache
+    // line.
+    struct alignas(64) Reach {
+        std::array<std::uint8_t, stockSize + 1> cap;
         std::array<std::uint8_t, stockSize + 1> longest;
         bool known;
     };
     const Reach &reachOf(int mask);
 
     const DealRanks &deal;
-    Zeroed<Reach> reaches; // by mask number
+    Zeroed<std::byte> memory;
+    Reach *reaches; // by mask number, in `memory`
 };
 
 } // namespace solver
