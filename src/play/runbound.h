@@ -25,6 +25,9 @@ class RunBound {
 
     // For the position right after a draw that left `stock` cards in the stock.
     int of(int mask, int stock);
+    // Starts loading what the bound keeps of a set, so that several sets can wait for memory at
+    // once.
+    void prefetch(int mask) const { __builtin_prefetch(&reaches[mask]); }
 
   private:
     // By stock card, counted from the bottom of the stock: the most cards a run onto it can

@@ -150,9 +150,12 @@ struct Solver::Known {
             meter.nodes += steps;
         const std::size_t count = ends.size() - first;
         const std::size_t firstTried = order.size();
-        for (std::size_t i = 0; i < count; ++i)
-            if (ends[first + i].goesOn)
+        for (std::size_t i = 0; i < count; ++i) {
+            if (ends[first + i].goesOn) {
                 table.prefetch(ends[first + i].mask, state.stock - 1);
+                bound.prefetch(ends[first + i].mask);
+            }
+        }
         for (std::size_t i = 0; i < count; ++i) {
             const RunEnd &end = ends[first + i];
             Tried tried{end.points, true, int(first + i)};
