@@ -79,13 +79,16 @@ struct Timings {
         maxNodes = std::max(maxNodes, searched);
     }
 
+    static double quantile(const std::vector<double> &sorted, double share) {
+        return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(share * sorted.size()))];
+    }
+
+    // Once printed, which sorts the times.
+    double cpuQuantile(double share) const { return quantile(cpuMilliseconds, share); }
+
     void print(const char *what) {
         std::sort(milliseconds.begin(), milliseconds.end());
         std::sort(cpuMilliseconds.begin(), cpuMilliseconds.end());
-        const auto quantile = [](const std::vector<double> &sorted, double share) {
-            return sorted[std::min(sorted.size() - 1,
-                                   static_cast<std::size_t>(share * sorted.size()))];
-        };
         const auto at = [&](double share) { return quantile(milliseconds, share); };
         const std::size_t within100 =
             std::lower_bound(milliseconds.begin(), milliseconds.end(), 100.0) -
@@ -268,34 +271,32 @@ class EveryLine {
     Values values;
 };
 
-Timings timeEveryLine(const std::vector<Position> &positions, const std::vector<int> &scores) {
-    Timings timings;
-    for (std::size_t i = 0; i < positions.size(); ++i) {
-        int best = 0;
-        const Duration ms = timed([&] { best = EveryLine(positions[i]).best(); });
-        if (best != scores[i])
-            std::printf("deal %zu: every line gives %d, the best line %d\n", i, best, scores[i]);
-        timings.add(ms, false, true, 0);
-    }
-    return timings;
-}
+struct FromDeals {
+    Timings deals;
+    Timings everyLine;
+    Timings hints;
+};
 
 // The first positions, each with a solver of its own that is then asked for a hint in mid-deal,
-// as a game would solve a deal when dealing it.
-std::pair<Timings, Timings> timeDealsAndHints(const std::vector<Position> &first,
-                                              const std::vector<Position> &middle,
-                                              std::vector<int> &scores) {
-    Timings deals, hints;
+// as a game would solve a deal when dealing it. Each deal is searched for every line right after
+// its best line, so that the machine's speed, which drifts over minutes, weighs on both alike.
+FromDeals timeDealsAndHints(const std::vector<Position> &first,
+                            const std::vector<Position> &middle) {
+    FromDeals timings;
     for (std::size_t i = 0; i < first.size(); ++i) {
         Solver solver;
         BestLine line;
         const Duration dealMs = timed([&] { line = solver.bestLine(first[i]); });
-        deals.add(dealMs, line.clears, line.proven, line.nodes);
-        scores.push_back(line.score);
+        timings.deals.add(dealMs, line.clears, line.proven, line.nodes);
+        int every = 0;
+        const Duration everyMs = timed([&] { every = EveryLine(first[i]).best(); });
+        timings.everyLine.add(everyMs, false, true, 0);
+        if (every != line.score)
+            std::printf("deal %zu: every line gives %d, the best line %d\n", i, every, line.score);
         const Duration hintMs = timed([&] { line = solver.bestLine(middle[i]); });
-        hints.add(hintMs, line.clears, line.proven, line.nodes);
+        timings.hints.add(hintMs, line.clears, line.proven, line.nodes);
     }
-    return {deals, hints};
+    return timings;
 }
 
 } // namespace
@@ -309,16 +310,17 @@ int main(int argc, char **argv) {
         first.push_back(Position::ofDeal(dealFromTime(timeOfDeal(i, count))));
         middle.push_back(midDeal(first.back(), random));
     }
-    std::vector<int> scores;
-    auto [fromDeal, hints] = timeDealsAndHints(first, middle, scores);
+    FromDeals fromDeals = timeDealsAndHints(first, middle);
     std::printf("clock-seeded deals from their first position\n");
-    fromDeal.print("  best line (share: line clears)");
-    timeEveryLine(first, scores).print("  every line, no pruning");
+    fromDeals.deals.print("  best line (share: line clears)");
+    fromDeals.everyLine.print("  every line, no pruning");
+    std::printf("%-34s processor time p99 of the best line / every line: %.2f\n", "",
+                fromDeals.deals.cpuQuantile(0.99) / fromDeals.everyLine.cpuQuantile(0.99));
     timeClearing(first).print("  can the peaks be cleared");
     std::printf("the same deals in mid-deal, after 1 to 40 moves of a simple player\n");
     timeBest(middle).print("  best line (share: line clears)");
     timeClearing(middle).print("  can the peaks be cleared");
-    hints.print("  best line, deal solved when dealt");
+    fromDeals.hints.print("  best line, deal solved when dealt");
     printLoad("at the end");
     return 0;
 }
