@@ -125,15 +125,31 @@ struct Solver::Known {
             return known.value;
         if (!known.known && knownMost(mask, stock) <= alpha)
             return table.at(mask, stock).value;
+        const SearchState state = turnedState(mask, stock);
+        if (ranks.plays(state) == 0)
+            return drawnValue(mask, stock, depth, alpha);
         if (meter.spent())
             stopped = true;
         if (stopped)
             return noLine;
         int bestEnd = 0;
-        const int best = runsValue(turnedState(mask, stock), depth, alpha, &bestEnd);
+        const int best = runsValue(state, depth, alpha, &bestEnd);
         if (!stopped)
             table.store(mask, stock, best, bestEnd, best > alpha);
         return best;
+    }
+
+    // The value of a position after a draw whose one move is the next draw, with the same meaning
+    // as turnedValue's: its run ends at once, with no need to look for others.
+    int drawnValue(int mask, int stock, int depth, int alpha) {
+        const int rest = stock == 1 ? 0 : turnedValue(mask, stock - 1, depth + 1, alpha + drawCost);
+        if (stopped) {
+            keepUnfinished(depth, Choice{mask, true});
+            return rest == noLine ? noLine : rest - drawCost;
+        }
+        const int value = rest - drawCost;
+        table.store(mask, stock, value, mask, value > alpha);
+        return value;
     }
 
     struct Tried {
