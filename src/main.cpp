@@ -2,6 +2,7 @@
 #include "platform/fonts.h"
 #include "platform/startupwork.h"
 #include "platform/windowsystem.h"
+#include "records/storelayout.h"
 
 #include <QApplication>
 
@@ -12,8 +13,8 @@ int main(int argc, char *argv[]) {
     platform::TWindowSystemArguments arguments(argc, argv);
     QApplication application(arguments.count(), arguments.values());
     startupWork.applicationMade();
-    application.setApplicationName(u"Brenmoor"_s);
-    application.setOrganizationName(u"Halvorix"_s);
+    application.setApplicationName(records::productName);
+    application.setOrganizationName(records::makerName);
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(BRENMOOR_APP_ID));
     platform::substituteDesignFonts();

@@ -5,6 +5,7 @@
 #include "platform/storefile.h"
 #include "records/statisticsjson.h"
 #include "records/statisticsmerge.h"
+#include "records/storelayout.h"
 
 #include <QObject>
 #include <mutex>
@@ -60,7 +61,8 @@ platform::TFileWriter &writer() {
 } // namespace
 
 QString statisticsPath() {
-    return platform::storeRoot() + u"/Halvorix/Brenmoor-statistics.json"_s;
+    return platform::storeRoot() + u'/' + records::makerName + u'/' + records::productName +
+           u"-statistics.json"_s;
 }
 
 TStatistics loadStatistics() {

@@ -13,24 +13,39 @@ namespace {
 
 constexpr qint32 byteMax = 255;
 
+constexpr qint32 lowestNumber = std::numeric_limits<qint32>::min();
+constexpr qint32 highestNumber = std::numeric_limits<qint32>::max();
+
+template <auto member> constexpr SettingsField format() {
+    return fieldOf<&TStoredSettings::format, member>();
+}
+
+template <auto member> constexpr SettingsField window() {
+    return fieldOf<&TStoredSettings::window, member>();
+}
+
 std::vector<StoredValue> buildLayout() {
     using enum ValueKind;
     std::vector<StoredValue> layout{
-        {formatSection, u"Score"_s, Integer, 0, 0, 2},
-        {formatSection, u"Cards"_s, Integer, 0, 0, 1},
-        {formatSection, u"Deck"_s, Integer, 2, 1, 12},
-        {formatSection, u"Time"_s, Boolean, 1},
-        {formatSection, u"Cursor"_s, Boolean, 1},
-        {formatSection, u"SaveScore"_s, Boolean, 1},
-        {formatSection, u"NewCards"_s, Boolean, 1},
-        {formatSection, u"ShowPopUp"_s, Boolean, 1},
-        {formatSection, u"ShowDialog"_s, Boolean, 1},
-        {formatSection, u"Language"_s, Integer, 2, 0, byteMax},
-        {formatSection, u"FrstHlp"_s, Integer, 0, 0, byteMax},
-        {formSection, u"Left"_s, Integer, 5},
-        {formSection, u"Top"_s, Integer, 20},
-        {formSection, u"Height"_s, Integer, defaultWindowHeight},
-        {formSection, u"Width"_s, Integer, defaultWindowWidth},
+        {formatSection, u"Score"_s, Integer, 0, 0, 2, format<&TSettings::Score>()},
+        {formatSection, u"Cards"_s, Integer, 0, 0, 1, format<&TSettings::Cards>()},
+        {formatSection, u"Deck"_s, Integer, 2, 1, 12, format<&TSettings::Deck>()},
+        {formatSection, u"Time"_s, Boolean, 1, 0, 1, format<&TSettings::Time>()},
+        {formatSection, u"Cursor"_s, Boolean, 1, 0, 1, format<&TSettings::Cursor>()},
+        {formatSection, u"SaveScore"_s, Boolean, 1, 0, 1, format<&TSettings::SaveScore>()},
+        {formatSection, u"NewCards"_s, Boolean, 1, 0, 1, format<&TSettings::NewCards>()},
+        {formatSection, u"ShowPopUp"_s, Boolean, 1, 0, 1, format<&TSettings::ShowPopUp>()},
+        {formatSection, u"ShowDialog"_s, Boolean, 1, 0, 1, format<&TSettings::ShowDialog>()},
+        {formatSection, u"Language"_s, Integer, 2, 0, byteMax, format<&TSettings::Language>()},
+        {formatSection, u"FrstHlp"_s, Integer, 0, 0, byteMax, format<&TSettings::FrstHlp>()},
+        {formSection, u"Left"_s, Integer, 5, lowestNumber, highestNumber,
+         window<&StoredWindow::left>()},
+        {formSection, u"Top"_s, Integer, 20, lowestNumber, highestNumber,
+         window<&StoredWindow::top>()},
+        {formSection, u"Height"_s, Integer, defaultWindowHeight, lowestNumber, highestNumber,
+         window<&StoredWindow::height>()},
+        {formSection, u"Width"_s, Integer, defaultWindowWidth, lowestNumber, highestNumber,
+         window<&StoredWindow::width>()},
     };
     for (int place = 1; place <= winnerPlaces; ++place) {
         layout.push_back({winnersSection, nameKey(place), Text});
