@@ -1,7 +1,7 @@
 #include "app/program.h"
-#include "platform/fonts.h"
-#include "platform/startupwork.h"
-#include "platform/windowsystem.h"
+#include "platform/startup/startupwork.h"
+#include "platform/startup/windowsystem.h"
+#include "platform/widgets/fonts.h"
 #include "records/storelayout.h"
 
 #include <QApplication>

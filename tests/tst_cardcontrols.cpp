@@ -1,5 +1,5 @@
-#include "platform/panel.h"
-#include "platform/picture.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/picture.h"
 #include "support/play.h"
 #include "table/failures.h"
 

@@ -2,8 +2,8 @@
 #include "support/pausecases.h"
 #include "support/play.h"
 
-#include "platform/picture.h"
-#include "platform/statusbar.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/statusbar.h"
 
 #include <QAction>
 #include <QTimer>

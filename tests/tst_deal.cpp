@@ -1,8 +1,8 @@
 #include "support/play.h"
 
-#include "platform/panel.h"
-#include "platform/picture.h"
-#include "platform/statusbar.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/statusbar.h"
 
 #include <QAction>
 #include <QTimer>

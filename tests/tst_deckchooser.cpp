@@ -1,5 +1,5 @@
 #include "dialogs/Smena.h"
-#include "platform/picture.h"
+#include "platform/widgets/picture.h"
 #include "support/play.h"
 #include "table/Formbank.h"
 

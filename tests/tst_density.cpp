@@ -1,7 +1,7 @@
 #include "app/program.h"
-#include "platform/cursors.h"
-#include "platform/picture.h"
-#include "platform/startupwork.h"
+#include "platform/startup/startupwork.h"
+#include "platform/widgets/cursors.h"
+#include "platform/widgets/picture.h"
 #include "support/controls.h"
 #include "support/settings.h"
 

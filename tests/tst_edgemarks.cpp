@@ -1,6 +1,6 @@
 #include "support/play.h"
 
-#include "platform/picture.h"
+#include "platform/widgets/picture.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 #include "app/program.h"
-#include "platform/help.h"
+#include "platform/widgets/help.h"
 #include "support/seams.h"
 #include "support/settings.h"
 

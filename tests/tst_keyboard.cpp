@@ -1,7 +1,7 @@
 #include "support/play.h"
 
-#include "platform/picture.h"
-#include "platform/statusbar.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/statusbar.h"
 #include "play/cardnames.h"
 #include "window/focusmark.h"
 

@@ -1,6 +1,6 @@
 #include "app/program.h"
-#include "platform/bevel.h"
-#include "platform/messages.h"
+#include "platform/widgets/bevel.h"
+#include "platform/widgets/messages.h"
 #include "support/controls.h"
 #include "support/seams.h"
 #include "support/settings.h"

@@ -1,5 +1,5 @@
 #include "app/program.h"
-#include "platform/picture.h"
+#include "platform/widgets/picture.h"
 #include "support/seams.h"
 #include "table/cards.h"
 #include "table/layout.h"

@@ -1,8 +1,8 @@
 #include "app/program.h"
-#include "platform/cursors.h"
-#include "platform/panel.h"
-#include "platform/picture.h"
-#include "platform/statusbar.h"
+#include "platform/widgets/cursors.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/statusbar.h"
 #include "support/controls.h"
 #include "support/seams.h"
 

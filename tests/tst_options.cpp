@@ -2,7 +2,7 @@
 #include "support/play.h"
 #include "support/settings.h"
 
-#include "platform/picture.h"
+#include "platform/widgets/picture.h"
 #include "settings/selectlng.h"
 
 #include <QAction>

@@ -1,10 +1,10 @@
-#include "platform/drawnafter.h"
-#include "platform/firstframe.h"
-#include "platform/messages.h"
-#include "platform/panel.h"
-#include "platform/picture.h"
-#include "platform/startupwork.h"
-#include "platform/windowsystem.h"
+#include "platform/startup/drawnafter.h"
+#include "platform/startup/firstframe.h"
+#include "platform/startup/startupwork.h"
+#include "platform/startup/windowsystem.h"
+#include "platform/widgets/messages.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/picture.h"
 #include "support/seams.h"
 
 #include <QBackingStore>

@@ -3,7 +3,7 @@
 #include "support/settings.h"
 
 #include "dialogs/Smena.h"
-#include "platform/statusbar.h"
+#include "platform/widgets/statusbar.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "support/play.h"
 
-#include "platform/statusbar.h"
+#include "platform/widgets/statusbar.h"
 
 #include <QAction>
 #include <QtTest>

@@ -1,5 +1,5 @@
 #include "app/program.h"
-#include "platform/bevel.h"
+#include "platform/widgets/bevel.h"
 #include "records/windowfit.h"
 #include "support/seams.h"
 #include "support/settings.h"

@@ -1,9 +1,9 @@
 #include "support/play.h"
 #include "support/soak.h"
 
-#include "platform/panel.h"
-#include "platform/picture.h"
-#include "platform/statusbar.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/statusbar.h"
 
 #include <QAction>
 #include <QTimer>

@@ -1,5 +1,5 @@
-#include "platform/store.h"
-#include "platform/storedvalues.h"
+#include "platform/core/store.h"
+#include "platform/core/storedvalues.h"
 #include "support/seams.h"
 #include "support/settings.h"
 

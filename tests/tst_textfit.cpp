@@ -1,6 +1,6 @@
 #include "app/program.h"
-#include "platform/dialog.h"
-#include "platform/fonts.h"
+#include "platform/widgets/dialog.h"
+#include "platform/widgets/fonts.h"
 #include "support/seams.h"
 #include "support/settings.h"
 

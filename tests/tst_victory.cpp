@@ -1,6 +1,6 @@
 #include "dialogs/frmvict.h"
-#include "platform/bevel.h"
-#include "platform/shadowlabel.h"
+#include "platform/widgets/bevel.h"
+#include "platform/widgets/shadowlabel.h"
 #include "support/play.h"
 
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 #include "dialogs/tuts_win.h"
-#include "platform/bevel.h"
+#include "platform/widgets/bevel.h"
 #include "support/play.h"
 #include "support/settings.h"
 #include "table/failures.h"

@@ -4,7 +4,7 @@
 #include "dialogs/Smena.h"
 #include "dialogs/frmvict.h"
 #include "dialogs/tuts_win.h"
-#include "platform/application.h"
+#include "platform/widgets/application.h"
 #include "settings/enterfrm.h"
 #include "settings/frmopt.h"
 #include "settings/selectlng.h"

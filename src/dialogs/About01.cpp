@@ -1,13 +1,13 @@
 #include "dialogs/About01.h"
 
-#include "platform/bevel.h"
-#include "platform/drawnafter.h"
-#include "platform/fonts.h"
-#include "platform/framepanel.h"
-#include "platform/modal.h"
-#include "platform/picture.h"
-#include "platform/screen.h"
-#include "platform/timer.h"
+#include "platform/startup/drawnafter.h"
+#include "platform/widgets/bevel.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/framepanel.h"
+#include "platform/widgets/modal.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/screen.h"
+#include "platform/widgets/timer.h"
 #include "table/packtexts.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/dialog.h"
-#include "platform/texttable.h"
+#include "platform/widgets/dialog.h"
+#include "platform/widgets/texttable.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,6 +1,6 @@
 #include "dialogs/dealnumberbox.h"
 
-#include "platform/modal.h"
+#include "platform/widgets/modal.h"
 #include "play/dealnumber.h"
 #include "table/dealtexts.h"
 

@@ -1,6 +1,6 @@
 #include "dialogs/failurebox.h"
 
-#include "platform/messages.h"
+#include "platform/widgets/messages.h"
 #include "table/failures.h"
 
 namespace {

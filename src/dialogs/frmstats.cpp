@@ -1,8 +1,8 @@
 #include "dialogs/frmstats.h"
 
-#include "platform/messages.h"
-#include "platform/modal.h"
-#include "platform/shownname.h"
+#include "platform/widgets/messages.h"
+#include "platform/widgets/modal.h"
+#include "platform/widgets/shownname.h"
 #include "table/dealtexts.h"
 
 #include <QDialogButtonBox>

@@ -2,7 +2,7 @@
 
 #include "records/statistics.h"
 
-#include "platform/dialog.h"
+#include "platform/widgets/dialog.h"
 
 #include <array>
 #include <functional>

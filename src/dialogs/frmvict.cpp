@@ -1,12 +1,12 @@
 #include "dialogs/frmvict.h"
 
-#include "platform/bevel.h"
-#include "platform/fonts.h"
-#include "platform/modal.h"
-#include "platform/screen.h"
-#include "platform/shadowlabel.h"
-#include "platform/strings.h"
-#include "platform/timer.h"
+#include "platform/core/strings.h"
+#include "platform/widgets/bevel.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/modal.h"
+#include "platform/widgets/screen.h"
+#include "platform/widgets/shadowlabel.h"
+#include "platform/widgets/timer.h"
 #include "table/packtexts.h"
 
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include "play/cardnames.h"
 
-#include "platform/strings.h"
+#include "platform/core/strings.h"
 #include "table/packtexts.h"
 
 namespace cardnames {

@@ -2,7 +2,7 @@
 #include "table/packtexts.h"
 #include "table/shuffle.h"
 
-#include "platform/timeofday.h"
+#include "platform/core/timeofday.h"
 
 using namespace Qt::StringLiterals;
 

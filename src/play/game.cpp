@@ -1,6 +1,6 @@
 #include "play/game.h"
 
-#include "platform/strings.h"
+#include "platform/core/strings.h"
 #include "table/packtexts.h"
 
 using namespace Qt::StringLiterals;

@@ -1,8 +1,8 @@
 #include "records/statistics.h"
 
-#include "platform/filewriter.h"
-#include "platform/store.h"
-#include "platform/storefile.h"
+#include "platform/core/filewriter.h"
+#include "platform/core/store.h"
+#include "platform/core/storefile.h"
 #include "records/statisticsjson.h"
 #include "records/statisticsmerge.h"
 #include "records/storelayout.h"

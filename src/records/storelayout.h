@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/store.h"
+#include "platform/core/store.h"
 #include "records/settings.h"
 
 #include <QString>

@@ -1,10 +1,10 @@
 #include "settings/enterfrm.h"
 
-#include "platform/bevel.h"
-#include "platform/characterlimit.h"
-#include "platform/fonts.h"
-#include "platform/modal.h"
-#include "platform/screen.h"
+#include "platform/widgets/bevel.h"
+#include "platform/widgets/characterlimit.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/modal.h"
+#include "platform/widgets/screen.h"
 #include "table/packtexts.h"
 
 #include <QKeyEvent>

@@ -1,13 +1,13 @@
 #include "settings/frmopt.h"
 
-#include "platform/bevel.h"
-#include "platform/buttonpicture.h"
-#include "platform/fonts.h"
-#include "platform/messages.h"
-#include "platform/modal.h"
-#include "platform/rowbutton.h"
-#include "platform/screen.h"
-#include "platform/storedvalues.h"
+#include "platform/core/storedvalues.h"
+#include "platform/widgets/bevel.h"
+#include "platform/widgets/buttonpicture.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/messages.h"
+#include "platform/widgets/modal.h"
+#include "platform/widgets/rowbutton.h"
+#include "platform/widgets/screen.h"
 #include "table/packtexts.h"
 
 #include <QCheckBox>

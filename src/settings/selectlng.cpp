@@ -1,11 +1,11 @@
 #include "settings/selectlng.h"
 
-#include "platform/bevel.h"
-#include "platform/fonts.h"
-#include "platform/modal.h"
-#include "platform/rowbutton.h"
-#include "platform/screen.h"
-#include "platform/strings.h"
+#include "platform/core/strings.h"
+#include "platform/widgets/bevel.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/modal.h"
+#include "platform/widgets/rowbutton.h"
+#include "platform/widgets/screen.h"
 #include "table/packtexts.h"
 
 #include <QButtonGroup>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/dialog.h"
+#include "platform/widgets/dialog.h"
 
 #include <QGroupBox>
 

@@ -1,6 +1,6 @@
 #include "table/Formbank.h"
 
-#include "platform/picture.h"
+#include "platform/widgets/picture.h"
 
 #include <QCoreApplication>
 #include <QDir>

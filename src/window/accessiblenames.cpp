@@ -1,8 +1,8 @@
 #include "window/main_form.h"
 
-#include "platform/accessible.h"
-#include "platform/picture.h"
-#include "platform/statusbar.h"
+#include "platform/widgets/accessible.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/statusbar.h"
 #include "play/cardnames.h"
 
 using platform::AccessibleText;

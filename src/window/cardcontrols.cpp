@@ -2,9 +2,9 @@
 #include "table/Formbank.h"
 #include "window/main_form.h"
 
-#include "platform/cursors.h"
-#include "platform/panel.h"
-#include "platform/picture.h"
+#include "platform/widgets/cursors.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/picture.h"
 
 #include <QAccessible>
 #include <span>

@@ -3,7 +3,7 @@
 #include "dialogs/failurebox.h"
 #include "dialogs/frmvict.h"
 #include "dialogs/tuts_win.h"
-#include "platform/store.h"
+#include "platform/core/store.h"
 #include "records/storelayout.h"
 #include "window/main_form.h"
 

@@ -1,7 +1,7 @@
 #include "play/cornerplan.h"
 #include "window/main_form.h"
 
-#include "platform/picture.h"
+#include "platform/widgets/picture.h"
 
 #include <QImage>
 

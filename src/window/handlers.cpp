@@ -1,6 +1,6 @@
 #include "window/main_form.h"
 
-#include "platform/picture.h"
+#include "platform/widgets/picture.h"
 
 #include <QAction>
 

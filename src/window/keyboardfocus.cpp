@@ -1,8 +1,8 @@
 #include "window/focusmark.h"
 #include "window/main_form.h"
 
-#include "platform/accessible.h"
-#include "platform/picture.h"
+#include "platform/widgets/accessible.h"
+#include "platform/widgets/picture.h"
 
 #include <QKeyEvent>
 

@@ -2,7 +2,7 @@
 #include "dialogs/Smena.h"
 #include "dialogs/frmvict.h"
 #include "dialogs/tuts_win.h"
-#include "platform/qttexts.h"
+#include "platform/widgets/qttexts.h"
 #include "settings/enterfrm.h"
 #include "settings/frmopt.h"
 #include "settings/selectlng.h"

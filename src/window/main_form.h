@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/accessible.h"
-#include "platform/firstframe.h"
-#include "platform/texttable.h"
+#include "platform/startup/firstframe.h"
+#include "platform/widgets/accessible.h"
+#include "platform/widgets/texttable.h"
 #include "play/focusorder.h"
 #include "play/game.h"
 #include "records/settings.h"

@@ -1,5 +1,5 @@
-#include "platform/messages.h"
-#include "platform/screen.h"
+#include "platform/widgets/messages.h"
+#include "platform/widgets/screen.h"
 #include "records/settings.h"
 #include "table/packtexts.h"
 #include "window/main_form.h"

@@ -2,7 +2,7 @@
 // its layout read, written back and read again are the same.
 #include "fuzzsupport.h"
 
-#include "platform/store.h"
+#include "platform/core/store.h"
 #include "records/storelayout.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "fuzzsupport.h"
 
-#include "platform/store.h"
+#include "platform/core/store.h"
 
 #include <QDir>
 #include <QFile>

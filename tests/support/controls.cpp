@@ -1,7 +1,7 @@
 #include "support/controls.h"
 
-#include "platform/dialog.h"
-#include "platform/shadowlabel.h"
+#include "platform/widgets/dialog.h"
+#include "platform/widgets/shadowlabel.h"
 
 #include <QAbstractButton>
 #include <QAction>

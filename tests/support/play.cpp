@@ -1,7 +1,7 @@
 #include "support/play.h"
 
-#include "platform/panel.h"
-#include "platform/picture.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/picture.h"
 
 #include <QAction>
 #include <QtTest>

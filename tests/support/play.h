@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/program.h"
-#include "platform/panel.h"
+#include "platform/widgets/panel.h"
 #include "support/controls.h"
 #include "support/seams.h"
 #include "support/table.h"

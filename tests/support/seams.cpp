@@ -1,6 +1,6 @@
 #include "support/seams.h"
 
-#include "platform/fonts.h"
+#include "platform/widgets/fonts.h"
 
 SeamFixture::SeamFixture()
     : savedXdg(qgetenv("XDG_CONFIG_HOME")), hadXdg(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")),
@@ -9,8 +9,7 @@ SeamFixture::SeamFixture()
       savedArea(platform::availableArea), savedFrame(platform::windowFrame),
       savedMouse(platform::mousePos), savedTime(platform::timeOfDay),
       savedRoot(platform::storeRoot), savedStrings(platform::loadStr),
-      savedLockWait(platform::storeLockWait),
-      savedAccessibility(platform::updateAccessibility) {
+      savedLockWait(platform::storeLockWait), savedAccessibility(platform::updateAccessibility) {
     qputenv("XDG_CONFIG_HOME", root.path().toLocal8Bit());
     // The windows are lettered as in the game.
     platform::substituteDesignFonts();

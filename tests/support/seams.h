@@ -1,14 +1,14 @@
 #pragma once
 
-#include "platform/accessible.h"
-#include "platform/help.h"
-#include "platform/messages.h"
-#include "platform/modal.h"
-#include "platform/screen.h"
-#include "platform/store.h"
-#include "platform/storefile.h"
-#include "platform/strings.h"
-#include "platform/timeofday.h"
+#include "platform/core/store.h"
+#include "platform/core/storefile.h"
+#include "platform/core/strings.h"
+#include "platform/core/timeofday.h"
+#include "platform/widgets/accessible.h"
+#include "platform/widgets/help.h"
+#include "platform/widgets/messages.h"
+#include "platform/widgets/modal.h"
+#include "platform/widgets/screen.h"
 
 #include <QDialog>
 #include <QList>

@@ -4,7 +4,7 @@
 #include "support/inputs.h"
 #include "table/shuffle.h"
 
-#include "platform/timeofday.h"
+#include "platform/core/timeofday.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,0 +1,90 @@
+#include "platform/widgets/help.h"
+
+#include "platform/widgets/screen.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QUrl>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace platform {
+
+QString helpResource(const QString &file) {
+    return u":/help/"_s + QFileInfo(file).completeBaseName() + QStringLiteral(".html");
+}
+
+namespace {
+
+constexpr QSize helpSize(520, 440);
+
+// The window the player asked from, or the window that owns it: the game itself.
+const QWidget *gameWindow() {
+    const QWidget *window = QApplication::activeWindow();
+    while (window && window->parentWidget())
+        window = window->parentWidget()->window();
+    return window;
+}
+
+} // namespace
+
+QPoint helpPlace(const QRect &game, QSize size, const QRect &area) {
+    const int top =
+        std::clamp(game.top(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
+    if (game.right() + 1 + size.width() <= area.right() + 1)
+        return {game.right() + 1, top};
+    if (game.left() - size.width() >= area.left())
+        return {game.left() - size.width(), top};
+    // No room beside the game: over its right edge, wholly on the screen.
+    const int left = std::clamp(game.right() + 1 - size.width(), area.left(),
+                                std::max(area.left(), area.right() + 1 - size.width()));
+    return {left, top};
+}
+
+void showHelpWindow(const HelpRequest &request) {
+    // An empty name means the language in force has no help file: nothing opens.
+    if (request.file.isEmpty() || !QFile::exists(helpResource(request.file)))
+        return;
+    static QPointer<QTextBrowser> window;
+    // A help window of its own, owned by no dialog, so that a dialog shown modally over the game
+    // never blocks it.
+    const bool opening = !window;
+    if (opening) {
+        window = new QTextBrowser;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setOpenExternalLinks(false);
+        window->resize(helpSize);
+    }
+    QUrl source = QUrl(u"qrc"_s + helpResource(request.file));
+    if (request.command == HelpCommand::Context)
+        source.setFragment(QString::number(request.data));
+    window->setSource(source);
+    if (request.command == HelpCommand::Context)
+        window->scrollToAnchor(QString::number(request.data));
+    window->setWindowTitle(window->documentTitle().isEmpty() ? request.file
+                                                             : window->documentTitle());
+    if (opening) {
+        if (const QWidget *game = gameWindow()) {
+            const QMargins frame = windowFrame(*game);
+            const QRect outer = game->frameGeometry();
+            window->move(helpPlace(outer, helpSize.grownBy(frame), availableArea()));
+        }
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void helpContents(const QString &file) {
+    helpRequest({file, HelpCommand::Contents, 0});
+}
+
+void helpContext(const QString &file, int context) {
+    helpRequest({file, HelpCommand::Context, context});
+}
+
+} // namespace platform

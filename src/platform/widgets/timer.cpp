@@ -1,0 +1,14 @@
+#include "platform/widgets/timer.h"
+
+#include <QTimer>
+
+namespace platform {
+
+QTimer *namedTimer(QObject *parent, const QString &name, int interval) {
+    auto *timer = new QTimer(parent);
+    timer->setObjectName(name);
+    timer->setInterval(interval);
+    return timer;
+}
+
+} // namespace platform
