@@ -1,7 +1,7 @@
 #include "dialogs/Smena.h"
+#include "pictures/Formbank.h"
 #include "platform/widgets/picture.h"
 #include "support/play.h"
-#include "table/Formbank.h"
 
 #include <QAction>
 #include <QPushButton>

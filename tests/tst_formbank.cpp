@@ -1,5 +1,5 @@
+#include "pictures/Formbank.h"
 #include "platform/widgets/picture.h"
-#include "table/Formbank.h"
 
 #include <QColor>
 #include <QFile>

@@ -4,11 +4,11 @@
 #include "dialogs/Smena.h"
 #include "dialogs/frmvict.h"
 #include "dialogs/tuts_win.h"
+#include "pictures/Formbank.h"
 #include "platform/widgets/application.h"
 #include "settings/enterfrm.h"
 #include "settings/frmopt.h"
 #include "settings/selectlng.h"
-#include "table/Formbank.h"
 #include "window/main_form.h"
 
 // The program's nine windows, created once each in this order (the main window first) and

@@ -1,12 +1,12 @@
 #include "dialogs/Smena.h"
 
+#include "pictures/Formbank.h"
 #include "platform/widgets/bevel.h"
 #include "platform/widgets/buttonpicture.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/modal.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/screen.h"
-#include "table/Formbank.h"
 #include "table/cards.h"
 #include "table/packtexts.h"
 

@@ -1,5 +1,5 @@
 #include "dialogs/failurebox.h"
-#include "table/Formbank.h"
+#include "pictures/Formbank.h"
 #include "window/main_form.h"
 
 #include "platform/widgets/cursors.h"

@@ -2,6 +2,7 @@
 
 #include "dialogs/failurebox.h"
 #include "dialogs/tuts_win.h"
+#include "pictures/Formbank.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/bevel.h"
 #include "platform/widgets/fonts.h"
@@ -10,7 +11,6 @@
 #include "platform/widgets/screen.h"
 #include "platform/widgets/statusbar.h"
 #include "play/dealsolver.h"
-#include "table/Formbank.h"
 #include "table/dealtexts.h"
 #include "table/layout.h"
 #include "table/packtexts.h"

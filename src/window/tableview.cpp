@@ -1,4 +1,4 @@
-#include "table/Formbank.h"
+#include "pictures/Formbank.h"
 #include "window/main_form.h"
 
 #include "platform/widgets/panel.h"

@@ -1,4 +1,4 @@
-#include "table/Formbank.h"
+#include "pictures/Formbank.h"
 
 #include "platform/widgets/picture.h"
 
