@@ -2,10 +2,14 @@
 #include "platform/widgets/help.h"
 #include "support/seams.h"
 #include "support/settings.h"
+#include "table/packtexts.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -42,25 +46,42 @@ void HelpTest::cleanup() {
 }
 
 void HelpTest::helpFilesMapToTheirCompiledTexts_data() {
+    QTest::addColumn<int>("pack");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("heading");
-    QTest::newRow("English") << "Brenmoor (eng).hlp"
-                             << "Rules of the game";
-    QTest::newRow("Russian") << "Brenmoor (rus).hlp"
+    QTest::newRow("Russian") << 1 << "Brenmoor (rus).hlp"
                              << "Правила игры";
+    QTest::newRow("English") << 2 << "Brenmoor (eng).hlp"
+                             << "Rules of the game";
+    QTest::newRow("German") << 3 << "Brenmoor (deu).hlp"
+                            << "Spielregeln";
+    QTest::newRow("French") << 4 << "Brenmoor (fra).hlp"
+                            << "Règles du jeu";
+    QTest::newRow("Spanish") << 5 << "Brenmoor (spa).hlp"
+                             << "Reglas del juego";
+    QTest::newRow("Ukrainian") << 6 << "Brenmoor (ukr).hlp"
+                               << "Правила гри";
 }
 
+// Each pack names its help file, which the program carries.
 void HelpTest::helpFilesMapToTheirCompiledTexts() {
+    QFETCH(int, pack);
     QFETCH(QString, file);
     QFETCH(QString, heading);
+    QCOMPARE(platform::loadStr(packtext::id(pack, packtext::helpFile)), file);
     QFile text(platform::helpResource(file));
     QVERIFY2(text.open(QIODevice::ReadOnly), qPrintable(text.fileName()));
     const QString html = QString::fromUtf8(text.readAll());
     QVERIFY(html.contains(heading));
-    // Every topic the windows and controls point at has its anchor.
-    for (const int topic : {101, 102, 201, 204, 301, 401})
+    // Every topic the windows and controls point at has its anchor, and every link of the
+    // contents leads to one.
+    for (const int topic : {101, 102, 201, 204, 301, 401, 501})
         QVERIFY2(html.contains(QString("<a name=\"%1\">").arg(topic)),
                  qPrintable(QString::number(topic)));
+    static const QRegularExpression link(u"<a href=\"#([^\"]+)\">"_s);
+    for (const QRegularExpressionMatch &match : link.globalMatch(html))
+        QVERIFY2(html.contains(u"<a name=\"%1\">"_s.arg(match.captured(1))),
+                 qPrintable(match.captured(1)));
 }
 
 void HelpTest::contentsOpenTheHelpWindowAtTheTop_data() {
@@ -73,6 +94,18 @@ void HelpTest::contentsOpenTheHelpWindowAtTheTop_data() {
     QTest::newRow("Russian") << "Brenmoor (rus).hlp"
                              << "Справка Бренмур"
                              << "Содержание";
+    QTest::newRow("German") << "Brenmoor (deu).hlp"
+                            << "Brenmoor – Hilfe"
+                            << "Inhalt";
+    QTest::newRow("French") << "Brenmoor (fra).hlp"
+                            << "Aide de Brenmoor"
+                            << "Sommaire";
+    QTest::newRow("Spanish") << "Brenmoor (spa).hlp"
+                             << "Ayuda de Brenmoor"
+                             << "Contenido";
+    QTest::newRow("Ukrainian") << "Brenmoor (ukr).hlp"
+                               << "Довідка Бренмур"
+                               << "Зміст";
 }
 
 // The window is titled with its document's title, never with the file's name.
@@ -128,6 +161,10 @@ void HelpTest::f1OpensTheTopicOfEachDialog_data() {
                                << "Brenmoor (rus).hlp" << 201;
     QTest::newRow("options") << 2 << "FormOptions"
                              << "Brenmoor (eng).hlp" << 101;
+    QTest::newRow("German options") << 3 << "FormOptions"
+                                    << "Brenmoor (deu).hlp" << 101;
+    QTest::newRow("Ukrainian about box") << 6 << "aboutform"
+                                         << "Brenmoor (ukr).hlp" << 201;
 }
 
 // F1 goes to the focused control as a player's key would and reaches the dialog's topic.
@@ -177,7 +214,7 @@ void HelpTest::aTopicOpensAtItsContextNumber() {
 void HelpTest::anEmptyOrUnknownHelpFileOpensNothing_data() {
     QTest::addColumn<QString>("file");
     QTest::newRow("no help file in the language") << "";
-    QTest::newRow("a file the program does not carry") << "Brenmoor (deu).hlp";
+    QTest::newRow("a file the program does not carry") << "Brenmoor (ita).hlp";
 }
 
 void HelpTest::anEmptyOrUnknownHelpFileOpensNothing() {

@@ -308,6 +308,15 @@ void TestKeyboard::theTableReadsOutItsCardsInTheLanguageInForce_data() {
     QTest::newRow("ru stock") << 1 << u"51"_s << u"Прикуп, 23 карты"_s << QString() << button;
     QTest::newRow("ru waste") << 1 << u"52"_s << u"Отбой: семёрка червей"_s << QString() << graphic;
     QTest::newRow("ru score") << 1 << u"score"_s << u"Счёт: $ -5"_s << QString() << text;
+    QTest::newRow("de free card") << 3 << u"19"_s << u"Pik-Dame"_s << u"frei"_s << button;
+    // German keeps the capital of a noun inside a sentence.
+    QTest::newRow("de waste") << 3 << u"52"_s << u"Ablage: Herz-Sieben"_s << QString() << graphic;
+    QTest::newRow("fr waste") << 4 << u"52"_s << u"Défausse\u00a0: sept de cœur"_s << QString()
+                              << graphic;
+    QTest::newRow("es covered card")
+        << 5 << u"10"_s << u"Carta boca abajo"_s << u"boca abajo, cubierta"_s << graphic;
+    QTest::newRow("uk free card") << 6 << u"19"_s << u"Дама пік"_s << u"вільна"_s << button;
+    QTest::newRow("uk waste") << 6 << u"52"_s << u"Відбій: сімка чирв"_s << QString() << graphic;
 }
 
 void TestKeyboard::theTableReadsOutItsCardsInTheLanguageInForce() {
@@ -335,9 +344,12 @@ void TestKeyboard::theTableReadsOutItsCardsInTheLanguageInForce() {
     QVERIFY(!read->state().invisible);
     // A card's face is never read out while the table shows its back.
     table.togglePause();
+    const QHash<int, QString> faceDown{{1, u"Карта рубашкой вверх"_s},
+                                       {2, u"Face-down card"_s},
+                                       {3, u"Verdeckte Karte"_s},
+                                       {6, u"Карта сорочкою догори"_s}};
     if (control == u"19")
-        QCOMPARE(read->text(QAccessible::Name),
-                 language == 2 ? u"Face-down card"_s : u"Карта рубашкой вверх"_s);
+        QCOMPARE(read->text(QAccessible::Name), faceDown.value(language));
 }
 
 void TestKeyboard::theFocusedPlaceIsAnnouncedAndReadsFocused() {
@@ -375,6 +387,20 @@ void TestKeyboard::theStockCountsItsCardsInTheLanguagesGrammar_data() {
     QTest::newRow("en 1") << 2 << 1 << u"Stock, 1 card"_s;
     QTest::newRow("en 2") << 2 << 2 << u"Stock, 2 cards"_s;
     QTest::newRow("en 21") << 2 << 21 << u"Stock, 21 cards"_s;
+    QTest::newRow("de 1") << 3 << 1 << u"Talon, 1 Karte"_s;
+    QTest::newRow("de 21") << 3 << 21 << u"Talon, 21 Karten"_s;
+    QTest::newRow("fr 1") << 4 << 1 << u"Pioche, 1 carte"_s;
+    QTest::newRow("fr 22") << 4 << 22 << u"Pioche, 22 cartes"_s;
+    QTest::newRow("es 21") << 5 << 21 << u"Mazo, 21 cartas"_s;
+    QTest::newRow("es empty") << 5 << 0 << u"Mazo vacío"_s;
+    QTest::newRow("uk 1") << 6 << 1 << u"Прикуп, 1 карта"_s;
+    QTest::newRow("uk 3") << 6 << 3 << u"Прикуп, 3 карти"_s;
+    QTest::newRow("uk 5") << 6 << 5 << u"Прикуп, 5 карт"_s;
+    QTest::newRow("uk 11") << 6 << 11 << u"Прикуп, 11 карт"_s;
+    QTest::newRow("uk 14") << 6 << 14 << u"Прикуп, 14 карт"_s;
+    QTest::newRow("uk 21") << 6 << 21 << u"Прикуп, 21 карта"_s;
+    QTest::newRow("uk 22") << 6 << 22 << u"Прикуп, 22 карти"_s;
+    QTest::newRow("uk empty") << 6 << 0 << u"Прикуп порожній"_s;
 }
 
 void TestKeyboard::theStockCountsItsCardsInTheLanguagesGrammar() {

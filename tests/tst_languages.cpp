@@ -64,7 +64,8 @@ struct DialogLook {
     QSize outer;
     QPoint place;
     QString memo;
-    bool rowByRow = true;
+    QSize group;
+    QList<QRect> places; // of each item, inside the group
 };
 
 DialogLook look(const TFormSelLang &dialog) {
@@ -72,10 +73,9 @@ DialogLook look(const TFormSelLang &dialog) {
     const TRadioGroup &group = *dialog.findChild<TRadioGroup *>(u"RadioGroup1"_s);
     for (int i = 0; i < group.count(); ++i) {
         seen.items << group.item(i)->text();
-        const QRadioButton &first = *group.item(i % 2);
-        const QRadioButton &rowStart = *group.item(i - i % 2);
-        seen.rowByRow &= group.item(i)->x() == first.x() && group.item(i)->y() == rowStart.y();
+        seen.places << group.item(i)->geometry();
     }
+    seen.group = group.size();
     seen.selected = group.itemIndex();
     seen.groupHeight = group.height();
     seen.buttonTop = dialog.findChild<QPushButton *>(u"BtnOK"_s)->y();
@@ -130,6 +130,22 @@ QStringList captionsOf(const QDialog &dialog) {
     return captions;
 }
 
+// Laid over the string table, leaves only the given packs among packs 3 to 6: the others lose
+// the help file name that marks a pack present, and keep their language's name. Further texts
+// may be laid over as well.
+Strings onlyPacks(const QList<int> &present, Strings hidden = {}) {
+    for (int pack = 3; pack <= 6; ++pack)
+        if (!present.contains(pack))
+            hidden.insert(pack * 1000 + 1, QString());
+    return hidden;
+}
+
+const QStringList allSix{u"Русский"_s,  u"English"_s, u"Deutsch"_s,
+                         u"Français"_s, u"Español"_s, u"Українська"_s};
+
+// Where an item sits in the group: its column and its row.
+using Cells = QList<QPoint>;
+
 } // namespace
 
 class LanguagesTest : public QObject {
@@ -144,7 +160,8 @@ class LanguagesTest : public QObject {
     void theLanguageDialogGrowsWithThePacksPresent();
     void theLanguageDialogPreselectsThePackInForceAndReturnsTheChoice_data();
     void theLanguageDialogPreselectsThePackInForceAndReturnsTheChoice();
-    void aThirdPackCanBeChosenAndPutsItsTexts();
+    void eachPackChosenPutsItsTexts_data();
+    void eachPackChosenPutsItsTexts();
     void theNameDialogOffersTheDefaultNameOfEachNewLanguage();
     void aHelpContextThatIsNoNumberIsReportedAndKept_data();
     void aHelpContextThatIsNoNumberIsReportedAndKept();
@@ -340,29 +357,37 @@ void LanguagesTest::aLanguageWithoutAPackEmptiesTheTextsAndSaysSoOnce() {
 void LanguagesTest::theLanguageDialogGrowsWithThePacksPresent_data() {
     QTest::addColumn<Strings>("packs");
     QTest::addColumn<QStringList>("items");
+    QTest::addColumn<Cells>("cells");
     QTest::addColumn<int>("groupHeight");
     QTest::addColumn<int>("buttonTop");
     QTest::addColumn<int>("clientHeight");
-    const QHash<int, QString> third{{3000, u"Deutsch"_s}, {3001, u"Brenmoor (deu).hlp"_s}};
-    const QHash<int, QString> fifthAndSixth{
-        {5000, u"Five"_s}, {5001, u"5.hlp"_s}, {6000, u"Six"_s}, {6001, u"6.hlp"_s}};
-    QHash<int, QString> all = third;
-    all.insert(fifthAndSixth);
-    all.insert({{4000, u"Four"_s}, {4001, u"4.hlp"_s}});
-    const QStringList two{u"Русский"_s, u"English"_s};
-    QTest::newRow("two packs") << QHash<int, QString>() << two << 40 << 104 << 133;
-    QTest::newRow("a third pack") << third << two + QStringList{u"Deutsch"_s} << 60 << 124 << 153;
+    const Cells cells{{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}};
+    QTest::newRow("two packs") << onlyPacks({}) << allSix.first(2) << cells.first(2) << 40 << 104
+                               << 133;
+    QTest::newRow("three packs") << onlyPacks({3}) << allSix.first(3) << cells.first(3) << 60 << 124
+                                 << 153;
+    QTest::newRow("four packs") << onlyPacks({3, 4}) << allSix.first(4) << cells.first(4) << 60
+                                << 124 << 153;
+    QTest::newRow("five packs") << onlyPacks({3, 4, 5}) << allSix.first(5) << cells.first(5) << 80
+                                << 144 << 173;
+    QTest::newRow("six packs") << onlyPacks({3, 4, 5, 6}) << allSix << cells << 80 << 144 << 173;
+    QTest::newRow("packs 4 to 6 without pack 3")
+        << onlyPacks({4, 5, 6}) << allSix.first(2) << cells.first(2) << 40 << 104 << 133;
+    QTest::newRow("packs 5 and 6 without pack 3")
+        << onlyPacks({5, 6}) << allSix.first(2) << cells.first(2) << 40 << 104 << 133;
+    QTest::newRow("a gap at pack 4 hides packs 5 and 6")
+        << onlyPacks({3, 5, 6}) << allSix.first(3) << cells.first(3) << 60 << 124 << 153;
+    QTest::newRow("a gap at pack 5 hides pack 6")
+        << onlyPacks({3, 4, 6}) << allSix.first(4) << cells.first(4) << 60 << 124 << 153;
     QTest::newRow("a name without a help file is no pack")
-        << QHash<int, QString>{{3000, u"Deutsch"_s}} << two << 40 << 104 << 133;
-    QTest::newRow("packs 5 and 6 without pack 3") << fifthAndSixth << two << 40 << 104 << 133;
-    QTest::newRow("six packs") << all
-                               << two + QStringList{u"Deutsch"_s, u"Four"_s, u"Five"_s, u"Six"_s}
-                               << 80 << 144 << 173;
+        << onlyPacks({4, 5, 6}, {{3000, u"Deutsch"_s}}) << allSix.first(2) << cells.first(2) << 40
+        << 104 << 133;
 }
 
 void LanguagesTest::theLanguageDialogGrowsWithThePacksPresent() {
     QFETCH(Strings, packs);
     QFETCH(QStringList, items);
+    QFETCH(Cells, cells);
     QFETCH(int, groupHeight);
     QFETCH(int, buttonTop);
     QFETCH(int, clientHeight);
@@ -377,10 +402,25 @@ void LanguagesTest::theLanguageDialogGrowsWithThePacksPresent() {
     int chosen = -1;
     dialog.pokaz(2, chosen);
     QCOMPARE(seen.items, items);
-    QVERIFY(seen.rowByRow);
     QCOMPARE(seen.groupHeight, groupHeight);
     QCOMPARE(seen.buttonTop, buttonTop);
     QCOMPARE(seen.client, QSize(286, clientHeight));
+    // Two columns, one half of the group each; an item shares its top with the other item of
+    // its row and lies wholly below the rows above it.
+    for (int i = 0; i < cells.size(); ++i) {
+        const QRect place = seen.places[i];
+        const QString which = items[i];
+        QVERIFY2(QRect(QPoint(), seen.group).contains(place), qPrintable(which));
+        const int half = seen.group.width() / 2;
+        QVERIFY2(cells[i].x() == 0 ? place.right() < half + 2 : place.left() >= half - 2,
+                 qPrintable(which));
+        for (int j = 0; j < i; ++j) {
+            if (cells[j].y() == cells[i].y())
+                QCOMPARE(place.top(), seen.places[j].top());
+            else
+                QVERIFY2(place.top() > seen.places[j].bottom(), qPrintable(which));
+        }
+    }
     // Centred on the screen by its outer size, frame included.
     QCOMPARE(seen.place, QPoint((1024 - seen.outer.width()) / 2, (768 - seen.outer.height()) / 2));
     QCOMPARE(seen.memo, u"Select language for program message, menu, help file...\n"
@@ -390,29 +430,34 @@ void LanguagesTest::theLanguageDialogGrowsWithThePacksPresent() {
 
 void LanguagesTest::theLanguageDialogPreselectsThePackInForceAndReturnsTheChoice_data() {
     QTest::addColumn<int>("p");
-    QTest::addColumn<bool>("thirdPack");
+    QTest::addColumn<QList<int>>("further"); // the packs present beside the first two
     QTest::addColumn<int>("click");
     QTest::addColumn<int>("preselected");
     QTest::addColumn<int>("chosen");
-    QTest::newRow("English in force") << 2 << false << -1 << 1 << 2;
-    QTest::newRow("Russian in force") << 1 << false << -1 << 0 << 1;
-    QTest::newRow("above the packs selects the last") << 7 << false << -1 << 1 << 2;
-    QTest::newRow("above the packs with a third") << 7 << true << -1 << 2 << 3;
-    QTest::newRow("none in force and OK without a choice") << 0 << false << -1 << -1 << 0;
-    QTest::newRow("below zero selects nothing") << -5 << false << -1 << -1 << 0;
-    QTest::newRow("none in force, Russian clicked") << 0 << false << 0 << -1 << 1;
-    QTest::newRow("English in force, the third clicked") << 2 << true << 2 << 1 << 3;
+    const QList<int> none, all{3, 4, 5, 6};
+    QTest::newRow("English in force") << 2 << all << -1 << 1 << 2;
+    QTest::newRow("Russian in force") << 1 << all << -1 << 0 << 1;
+    QTest::newRow("Spanish in force") << 5 << all << -1 << 4 << 5;
+    QTest::newRow("Ukrainian in force") << 6 << all << -1 << 5 << 6;
+    QTest::newRow("above two packs selects the last") << 7 << none << -1 << 1 << 2;
+    QTest::newRow("above six packs selects the last") << 7 << all << -1 << 5 << 6;
+    QTest::newRow("a pack behind a gap selects the last offered")
+        << 5 << QList<int>{3, 5, 6} << -1 << 2 << 3;
+    QTest::newRow("none in force and OK without a choice") << 0 << all << -1 << -1 << 0;
+    QTest::newRow("below zero selects nothing") << -5 << all << -1 << -1 << 0;
+    QTest::newRow("none in force, Russian clicked") << 0 << all << 0 << -1 << 1;
+    QTest::newRow("English in force, French clicked") << 2 << all << 3 << 1 << 4;
+    QTest::newRow("German in force, Ukrainian clicked") << 3 << all << 5 << 2 << 6;
 }
 
 void LanguagesTest::theLanguageDialogPreselectsThePackInForceAndReturnsTheChoice() {
     QFETCH(int, p);
-    QFETCH(bool, thirdPack);
+    QFETCH(QList<int>, further);
     QFETCH(int, click);
     QFETCH(int, preselected);
     QFETCH(int, chosen);
     SeamFixture seams;
-    if (thirdPack)
-        seams.extraStrings = {{3000, u"Deutsch"_s}, {3001, u"Brenmoor (deu).hlp"_s}};
+    seams.extraStrings = onlyPacks(further);
     int seenSelected = -2;
     bool closedByOk = false;
     seams.onModal = [&](QDialog &dialog) {
@@ -428,18 +473,38 @@ void LanguagesTest::theLanguageDialogPreselectsThePackInForceAndReturnsTheChoice
     QCOMPARE(result, chosen);
 }
 
-void LanguagesTest::aThirdPackCanBeChosenAndPutsItsTexts() {
+void LanguagesTest::eachPackChosenPutsItsTexts_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("fileMenu");
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("defaultName");
+    QTest::addColumn<QString>("helpFile");
+    QTest::newRow("German") << 2 << u"&Datei"_s << u"Optionen"_s << u"Bescheidener Unbekannter"_s
+                            << u"Brenmoor (deu).hlp"_s;
+    QTest::newRow("French") << 3 << u"&Fichier"_s << u"Options"_s << u"Modeste inconnu"_s
+                            << u"Brenmoor (fra).hlp"_s;
+    QTest::newRow("Spanish") << 4 << u"&Archivo"_s << u"Opciones"_s << u"Modesto incógnito"_s
+                             << u"Brenmoor (spa).hlp"_s;
+    QTest::newRow("Ukrainian") << 5 << u"&Файл"_s << u"Налаштування"_s << u"Скромний інкогніто"_s
+                               << u"Brenmoor (ukr).hlp"_s;
+}
+
+void LanguagesTest::eachPackChosenPutsItsTexts() {
+    QFETCH(int, item);
+    QFETCH(QString, fileMenu);
+    QFETCH(QString, options);
+    QFETCH(QString, defaultName);
+    QFETCH(QString, helpFile);
     SeamFixture seams;
-    seams.extraStrings = {{3000, u"Deutsch"_s},
-                          {3001, u"Brenmoor (deu).hlp"_s},
-                          {3102, u"Brenmoor auf Deutsch"_s},
-                          {3174, u"101"_s}};
     const auto program = startSettledRun(seams, 2);
-    seams.onModal = chooseLanguage(2);
+    seams.onModal = chooseLanguage(item);
     program->Form1.changelang();
-    QCOMPARE(program->Form1.game.Language, 3);
-    QCOMPARE(program->Form1.windowTitle(), u"Brenmoor auf Deutsch"_s);
-    QCOMPARE(program->Application.HelpFile, u"Brenmoor (deu).hlp"_s);
+    QCOMPARE(program->Form1.game.Language, item + 1);
+    QCOMPARE(targetText(*program, u"Form1.N1"_s), fileMenu);
+    QCOMPARE(targetText(*program, u"FormOptions"_s), options);
+    QCOMPARE(targetText(*program, u"FormEnter.Edit1"_s), defaultName);
+    QCOMPARE(program->Application.HelpFile, helpFile);
+    QVERIFY(seams.messages.isEmpty());
 }
 
 void LanguagesTest::theNameDialogOffersTheDefaultNameOfEachNewLanguage() {
@@ -624,23 +689,32 @@ void LanguagesTest::noTwoItemsOfAMenuNorControlsOfADialogShareAnAccessKeyInAnyPa
 void LanguagesTest::questionBoxesLetterTheirButtonsInThePacksLanguage_data() {
     QTest::addColumn<int>("startLanguage");
     QTest::addColumn<int>("chosenItem"); // the language dialog's item chosen later, -1 for none
+    QTest::addColumn<QString>("locale"); // of the language the buttons end in
     QTest::addColumn<QString>("yes");
     QTest::addColumn<QString>("no");
-    QTest::newRow("Russian") << 1 << -1 << u"Да"_s << u"Нет"_s;
-    QTest::newRow("English") << 2 << -1 << u"Yes"_s << u"No"_s;
-    QTest::newRow("English, then Russian") << 2 << 0 << u"Да"_s << u"Нет"_s;
-    QTest::newRow("Russian, then English") << 1 << 1 << u"Yes"_s << u"No"_s;
+    QTest::newRow("Russian") << 1 << -1 << u"ru"_s << u"Да"_s << u"Нет"_s;
+    QTest::newRow("English") << 2 << -1 << u"en"_s << u"Yes"_s << u"No"_s;
+    QTest::newRow("German") << 3 << -1 << u"de"_s << u"Ja"_s << u"Nein"_s;
+    QTest::newRow("French") << 4 << -1 << u"fr"_s << u"Oui"_s << u"Non"_s;
+    QTest::newRow("Spanish") << 5 << -1 << u"es"_s << u"Sí"_s << u"No"_s;
+    QTest::newRow("Ukrainian") << 6 << -1 << u"uk"_s << u"Так"_s << u"Ні"_s;
+    QTest::newRow("English, then Russian") << 2 << 0 << u"ru"_s << u"Да"_s << u"Нет"_s;
+    QTest::newRow("Russian, then English") << 1 << 1 << u"en"_s << u"Yes"_s << u"No"_s;
+    QTest::newRow("German, then Ukrainian") << 3 << 5 << u"uk"_s << u"Так"_s << u"Ні"_s;
+    QTest::newRow("French, then English") << 4 << 1 << u"en"_s << u"Yes"_s << u"No"_s;
 }
 
 void LanguagesTest::questionBoxesLetterTheirButtonsInThePacksLanguage() {
-    const QString russian = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_ru.qm"_s;
-    if (!QFile::exists(russian))
-        QSKIP(qPrintable(u"Qt's Russian texts are not installed ("_s + russian +
-                         u"; Debian's qt6-translations-l10n has them)"_s));
     QFETCH(int, startLanguage);
     QFETCH(int, chosenItem);
+    QFETCH(QString, locale);
     QFETCH(QString, yes);
     QFETCH(QString, no);
+    const QString texts =
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_%1.qm"_s.arg(locale);
+    if (locale != u"en"_s && !QFile::exists(texts))
+        QSKIP(qPrintable(u"Qt's texts of the language are not installed ("_s + texts +
+                         u"; Debian's qt6-translations-l10n has them)"_s));
     SeamFixture seams;
     const auto program = startSettledRun(seams, startLanguage);
     if (chosenItem >= 0) {

@@ -391,6 +391,10 @@ void PlayerTest::helpKeyOpensTheHelpOfTheLanguageInForce_data() {
     QTest::addColumn<QString>("file");
     QTest::newRow("Russian") << 1 << u"Brenmoor (rus).hlp"_s;
     QTest::newRow("English") << 2 << u"Brenmoor (eng).hlp"_s;
+    QTest::newRow("German") << 3 << u"Brenmoor (deu).hlp"_s;
+    QTest::newRow("French") << 4 << u"Brenmoor (fra).hlp"_s;
+    QTest::newRow("Spanish") << 5 << u"Brenmoor (spa).hlp"_s;
+    QTest::newRow("Ukrainian") << 6 << u"Brenmoor (ukr).hlp"_s;
 }
 
 void PlayerTest::helpKeyOpensTheHelpOfTheLanguageInForce() {

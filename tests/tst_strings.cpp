@@ -1,5 +1,9 @@
 #include "platform/core/strings.h"
 
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,6 +22,25 @@ QList<int> shownIndexes() {
     return indexes;
 }
 
+// The waste's text, which fills in its top card's name.
+constexpr int wastePattern = 322;
+
+QJsonObject packFile(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object()
+                                          : QJsonObject();
+}
+
+// The places a pattern fills in ("%1", "%2"), in any order.
+QStringList placeholders(const QString &text) {
+    QStringList found;
+    static const QRegularExpression place(u"%[1-9]"_s);
+    for (const QRegularExpressionMatch &match : place.globalMatch(text))
+        found << match.captured();
+    found.sort();
+    return found;
+}
+
 } // namespace
 
 class StringsTest : public QObject {
@@ -29,7 +52,8 @@ class StringsTest : public QObject {
     void blanksAtEitherEndAreKeptExactly();
     void theRemovalDoneTextBeginsWithALatinC();
     void thePromptsStandOutsideThePacks();
-    void everyTextOfOnePackHasItsTwinInTheOther();
+    void everyPackHoldsTheIdsOfTheFirstTwoAndNoOther_data();
+    void everyPackHoldsTheIdsOfTheFirstTwoAndNoOther();
     void aDamagedPackFileYieldsOnlyItsSoundEntries_data();
     void aDamagedPackFileYieldsOnlyItsSoundEntries();
 };
@@ -42,8 +66,9 @@ void StringsTest::anIdWithoutAnEntryYieldsTheEmptyText_data() {
     QTest::newRow("empty prompt 994") << 994;
     QTest::newRow("gap in a pack") << 1118;
     QTest::newRow("beyond a pack") << 2216;
-    QTest::newRow("absent third pack name") << 3000;
-    QTest::newRow("absent third pack mark") << 3001;
+    QTest::newRow("gap in the last pack") << 6118;
+    QTest::newRow("absent seventh pack name") << 7000;
+    QTest::newRow("absent seventh pack mark") << 7001;
     QTest::newRow("far away") << 1000000;
 }
 
@@ -84,12 +109,39 @@ void StringsTest::thePromptsStandOutsideThePacks() {
     QCOMPARE(platform::loadStr(992), u"Выберите язык для программных сообщений, меню,справки..."_s);
 }
 
-void StringsTest::everyTextOfOnePackHasItsTwinInTheOther() {
-    for (int n = 0; n < 1000; ++n)
-        QVERIFY2(platform::loadStr(1000 + n).isEmpty() == platform::loadStr(2000 + n).isEmpty(),
-                 qPrintable(QString::number(n)));
+void StringsTest::everyPackHoldsTheIdsOfTheFirstTwoAndNoOther_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("pack");
+    const QDir folder(u":/lang"_s);
+    for (const QString &name : folder.entryList({u"pack*.json"_s}, QDir::Files, QDir::Name))
+        QTest::newRow(qPrintable(name))
+            << folder.filePath(name) << name.sliced(4).chopped(5).toInt();
+}
+
+// Each pack is one file, its ids within its own thousand; none of its texts is empty, and a
+// translation keeps the places its pattern fills in.
+void StringsTest::everyPackHoldsTheIdsOfTheFirstTwoAndNoOther() {
+    QFETCH(QString, file);
+    QFETCH(int, pack);
+    const QJsonObject russian = packFile(u":/lang/pack1.json"_s);
+    const QJsonObject english = packFile(u":/lang/pack2.json"_s);
+    QCOMPARE(russian.value(u"strings").toObject().keys(),
+             english.value(u"strings").toObject().keys());
+    const QJsonObject block = packFile(file);
+    QCOMPARE(block.value(u"base").toInt(), pack * 1000);
+    const QJsonObject strings = block.value(u"strings").toObject();
+    QCOMPARE(strings.keys(), russian.value(u"strings").toObject().keys());
     for (const int n : shownIndexes())
-        QVERIFY2(!platform::loadStr(1000 + n).isEmpty(), qPrintable(QString::number(n)));
+        QVERIFY2(!platform::loadStr(pack * 1000 + n).isEmpty(), qPrintable(QString::number(n)));
+    for (auto it = strings.begin(); it != strings.end(); ++it) {
+        const int n = it.key().toInt();
+        QVERIFY2(!it.value().toString().isEmpty(), qPrintable(it.key()));
+        QStringList own = placeholders(it.value().toString());
+        // The waste may name its card as inside a sentence or as it stands alone.
+        if (n == wastePattern)
+            own.replaceInStrings(u"%2"_s, u"%1"_s);
+        QVERIFY2(own == placeholders(platform::loadStr(1000 + n)), qPrintable(it.key()));
+    }
 }
 
 void StringsTest::aDamagedPackFileYieldsOnlyItsSoundEntries_data() {

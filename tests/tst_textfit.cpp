@@ -1,6 +1,7 @@
 #include "app/program.h"
 #include "platform/widgets/dialog.h"
 #include "platform/widgets/fonts.h"
+#include "platform/widgets/shadowlabel.h"
 #include "support/seams.h"
 #include "support/settings.h"
 
@@ -111,6 +112,11 @@ class FitChecker {
         if (auto *label = qobject_cast<QLabel *>(&control)) {
             const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
             checkText(where, label->text(), metrics, label->contentsRect(), flags);
+        } else if (auto *lettering = qobject_cast<platform::TShadowLabel *>(&control)) {
+            // The shadow takes its size off the text's box.
+            const int shadow = lettering->shadowSize();
+            checkText(where, lettering->text(), metrics,
+                      lettering->rect().adjusted(0, 0, -shadow, -shadow), Qt::TextSingleLine);
         } else if (auto *button = qobject_cast<QAbstractButton *>(&control)) {
             checkText(where, button->text(), metrics, buttonTextRoom(*button),
                       Qt::TextShowMnemonic);
@@ -212,6 +218,10 @@ void TextFitTest::everyTextFitsItsControlInEveryWindow_data() {
     QTest::addColumn<int>("language");
     QTest::newRow("Russian") << 1;
     QTest::newRow("English") << 2;
+    QTest::newRow("German") << 3;
+    QTest::newRow("French") << 4;
+    QTest::newRow("Spanish") << 5;
+    QTest::newRow("Ukrainian") << 6;
 }
 
 // A first run, so that the language dialog shows as well; every other window is checked with

@@ -14,6 +14,9 @@ constexpr int faceDownCard = 318;
 constexpr int faceDownState = 319;
 constexpr int freeState = 320;
 constexpr int coveredState = 321;
+// "%1" is the top card's name as it reads inside a sentence, its first letter lowered ("Waste:
+// seven of hearts"); "%2" is the name as it stands alone, for a language that capitalises its
+// nouns ("Ablage: Herz-Sieben").
 constexpr int wastePattern = 322;
 // The count's word has a form for exactly one card, one for 21, 31, ... (but not 11), one for
 // counts ending in two to four (but not 12 to 14) and one for the rest: each pack words them
@@ -85,7 +88,10 @@ QString stockName(const TGameState &game) {
 QString wasteName(const TGameState &game) {
     if (game.wastecount == 0)
         return {};
-    return text(game, wastePattern).arg(lowerFirst(cardName(game, game.topcard)));
+    const QString name = cardName(game, game.topcard);
+    return text(game, wastePattern)
+        .replace(QStringLiteral("%2"), name)
+        .replace(QStringLiteral("%1"), lowerFirst(name));
 }
 
 QString scoreName(const TGameState &game, const QString &shown) {
