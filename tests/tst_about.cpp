@@ -125,8 +125,12 @@ void AboutTest::visShowsThePicturesLetteredForOneLanguage_data() {
     QTest::addColumn<bool>("cyrillic");
     QTest::newRow("Russian") << 2 << 1 << true;
     QTest::newRow("English") << 1 << 2 << false;
-    QTest::newRow("a third pack keeps the Cyrillic") << 1 << 3 << true;
+    QTest::newRow("German after Russian") << 1 << 3 << false;
+    QTest::newRow("Spanish after Russian") << 1 << 5 << false;
+    QTest::newRow("Ukrainian after English") << 2 << 6 << true;
     QTest::newRow("no pack keeps the Latin") << 2 << 0 << false;
+    QTest::newRow("no pack keeps the Cyrillic") << 1 << 0 << true;
+    QTest::newRow("a pack beyond the six keeps the Cyrillic") << 1 << 7 << true;
 }
 
 void AboutTest::visShowsThePicturesLetteredForOneLanguage() {

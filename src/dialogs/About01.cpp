@@ -1,5 +1,6 @@
 #include "dialogs/About01.h"
 
+#include "platform/core/strings.h"
 #include "platform/startup/drawnafter.h"
 #include "platform/widgets/bevel.h"
 #include "platform/widgets/fonts.h"
@@ -163,10 +164,12 @@ bool Taboutform::hasDialogBorder() const {
     return !windowFlags().testFlag(Qt::FramelessWindowHint);
 }
 
+// The script of the pack's name for the game tells which lettering fits it.
 void Taboutform::vis(int language) {
-    if (language != 1 && language != 2)
+    const QString title = platform::loadStr(packtext::id(language, packtext::applicationTitle));
+    if (title.isEmpty())
         return;
-    const bool cyrillic = language == 1;
+    const bool cyrillic = title.at(0).script() == QChar::Script_Cyrillic;
     ImageNameR->setVisible(cyrillic);
     ImNamR->setVisible(cyrillic);
     ImageNameE->setVisible(!cyrillic);

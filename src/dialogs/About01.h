@@ -30,8 +30,8 @@ class Taboutform : public platform::TDialogWindow {
     // Lays the about box out from the start of its animation over the owner's rectangle and
     // shows it modally; a splash still on screen becomes the about box in place instead.
     void aboutshow(int language, const QRect &owner);
-    // Shows the pictures lettered for language 1 (Cyrillic) or 2 (Latin); any other value
-    // changes nothing.
+    // Shows the pictures lettered in the script of the language's pack, Cyrillic (Russian,
+    // Ukrainian) or Latin; a language without a pack changes nothing.
     void vis(int language);
 
     void TimerstopTimer();
