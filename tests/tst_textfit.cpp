@@ -1,9 +1,13 @@
 #include "app/program.h"
+#include "platform/core/strings.h"
 #include "platform/widgets/dialog.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/shadowlabel.h"
+#include "platform/widgets/statusbar.h"
 #include "support/seams.h"
 #include "support/settings.h"
+#include "table/dealtexts.h"
+#include "table/packtexts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -175,6 +179,9 @@ QList<QWidget *> programWindows() {
     return windows;
 }
 
+// The main window's status panels, left to right.
+constexpr int clockPanel = 0, notePanel = 1, scorePanel = 2;
+
 QString describe(const QList<Misfit> &misfits) {
     QString report;
     for (const Misfit &misfit : misfits)
@@ -196,6 +203,8 @@ class TextFitTest : public QObject {
     void theDesignedFamiliesAreLetteredWithTheirMetricTwins();
     void everyTextFitsItsControlInEveryWindow_data();
     void everyTextFitsItsControlInEveryWindow();
+    void theStatusBarsLongestTextsFitItsPanels_data();
+    void theStatusBarsLongestTextsFitItsPanels();
 };
 
 void TextFitTest::theDesignedFamiliesAreLetteredWithTheirMetricTwins_data() {
@@ -243,6 +252,42 @@ void TextFitTest::everyTextFitsItsControlInEveryWindow() {
     for (QWidget *window : programWindows())
         checker.checkWindow(*window);
     QVERIFY2(checker.misfits.isEmpty(), qPrintable(describe(checker.misfits)));
+}
+
+void TextFitTest::theStatusBarsLongestTextsFitItsPanels_data() {
+    everyTextFitsItsControlInEveryWindow_data();
+}
+
+// The widest the status bar's panels show in a language: a long clock, the deal's number, the
+// notes at a deal's end with wide numbers, and the note the statistics leave.
+void TextFitTest::theStatusBarsLongestTextsFitItsPanels() {
+    QFETCH(int, language);
+    SeamFixture seams;
+    writeStoreFile(seams, QByteArray("[Format]\nFrstHlp=2\nLanguage=") +
+                              QByteArray::number(language) + '\n');
+    TProgram program;
+    program.Form1.show();
+    auto text = [&](int n) { return platform::loadStr(packtext::id(language, n)); };
+    const QString cleared = text(packtext::dealCleared);
+    const QList<QPair<int, QString>> shown{
+        {clockPanel, text(packtext::timePrefix) + u"99999"_s},
+        {clockPanel, text(packtext::pauseText)},
+        {notePanel, text(packtext::dealNumber).arg(4294967295u)},
+        {notePanel, text(packtext::dealResultBest).arg(u"-125"_s, u"1234"_s) + cleared},
+        {notePanel, text(packtext::dealResultAtLeast).arg(u"-125"_s, u"1234"_s) + cleared},
+        {notePanel, text(packtext::dealResultPending).arg(u"-125"_s)},
+        {notePanel, text(packtext::assistedNote)},
+        {notePanel, text(packtext::statisticsUnsaved)},
+        {scorePanel, u"$ -1250"_s}};
+    auto *status = program.Form1.findChild<platform::TStatusBar *>(u"StatusGameBar"_s);
+    QList<Misfit> misfits;
+    for (const auto &[panel, line] : shown) {
+        status->setPanelText(panel, line);
+        FitChecker checker(QString::fromLatin1(QTest::currentDataTag()));
+        checker.checkWindow(program.Form1);
+        misfits << checker.misfits;
+    }
+    QVERIFY2(misfits.isEmpty(), qPrintable(describe(misfits)));
 }
 
 QTEST_MAIN(TextFitTest)
