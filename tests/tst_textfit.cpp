@@ -259,7 +259,8 @@ void TextFitTest::theStatusBarsLongestTextsFitItsPanels_data() {
 }
 
 // The widest the status bar's panels show in a language: a long clock, the deal's number, the
-// notes at a deal's end with wide numbers, and the note the statistics leave.
+// notes at the end of a deal drawn through without a card played, the clock's share taken, and
+// the note the statistics leave.
 void TextFitTest::theStatusBarsLongestTextsFitItsPanels() {
     QFETCH(int, language);
     SeamFixture seams;
@@ -268,14 +269,15 @@ void TextFitTest::theStatusBarsLongestTextsFitItsPanels() {
     TProgram program;
     program.Form1.show();
     auto text = [&](int n) { return platform::loadStr(packtext::id(language, n)); };
+    const QString own = text(packtext::dealClockShare).arg(u"-120"_s, u"-4"_s);
     const QString cleared = text(packtext::dealCleared);
     const QList<QPair<int, QString>> shown{
         {clockPanel, text(packtext::timePrefix) + u"99999"_s},
         {clockPanel, text(packtext::pauseText)},
         {notePanel, text(packtext::dealNumber).arg(4294967295u)},
-        {notePanel, text(packtext::dealResultBest).arg(u"-125"_s, u"1234"_s) + cleared},
-        {notePanel, text(packtext::dealResultAtLeast).arg(u"-125"_s, u"1234"_s) + cleared},
-        {notePanel, text(packtext::dealResultPending).arg(u"-125"_s)},
+        {notePanel, text(packtext::dealResultBest).arg(own, u"91"_s) + cleared},
+        {notePanel, text(packtext::dealResultAtLeast).arg(own, u"91"_s) + cleared},
+        {notePanel, text(packtext::dealResultPending).arg(own)},
         {notePanel, text(packtext::assistedNote)},
         {notePanel, text(packtext::statisticsUnsaved)},
         {scorePanel, u"$ -1250"_s}};
