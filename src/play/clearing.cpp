@@ -3,7 +3,9 @@
 #include "play/solver.h"
 #include "play/zeroed.h"
 
+#include <array>
 #include <bit>
+#include <vector>
 
 namespace solver {
 
@@ -35,12 +37,69 @@ class VisitedSet {
     Zeroed<std::uint64_t> words;
 };
 
+// A clearing line plays every table card, each onto a card of a neighbouring rank: the waste top,
+// a stock card or a table card that can go before it, which none of the cards it covers can.
+// A card left with none of these can never be played, and no line from the position clears.
+// Whether a card has such a table card depends on the set of gone slots alone, so the ranks of
+// the cards that lack one are worked out once for each set met.
+class Stranded {
+  public:
+    explicit Stranded(const DealRanks &deal)
+        : deal(deal), lacking(std::size_t(deal.masks.count()), unknown) {
+        std::array<std::uint32_t, tableCardCount + 1> below{}; // every slot that goes first
+        for (int slot = tableCardCount; slot >= 1; --slot)
+            for (std::uint32_t covers = coverMaskOf(slot); covers; covers &= covers - 1)
+                below[slot] |= covers | below[std::countr_zero(covers) + 1];
+        for (int slot = 1; slot <= tableCardCount; ++slot)
+            for (int other = 1; other <= tableCardCount; ++other)
+                if (below[other] & slotBit(slot))
+                    above[slot] |= slotBit(other);
+        for (int rank = 1; rank <= 13; ++rank)
+            for (int other = 1; other <= 13; ++other)
+                if (ranksAdjacent(rank, other))
+                    neighbourRanks[rank] |= rankBit(other);
+        for (int stock = 1; stock <= stockSize; ++stock)
+            stockNeighbours[stock] =
+                stockNeighbours[stock - 1] | neighbourRanks[deal.rankOf(tableCardCount + stock)];
+    }
+
+    bool holds(const SearchState &state) {
+        return lackingOf(state.mask) & ~(stockNeighbours[state.stock] | neighbourRanks[state.top]);
+    }
+
+  private:
+    static constexpr std::uint16_t unknown = 1; // rank bits start at 1 << 1
+    static constexpr std::uint16_t rankBit(int rank) { return std::uint16_t(1u << rank); }
+
+    // The ranks of the cards left that no table card can go before.
+    std::uint16_t lackingOf(int mask) {
+        std::uint16_t &ranks = lacking[std::size_t(mask)];
+        if (ranks != unknown)
+            return ranks;
+        ranks = 0;
+        const std::uint32_t left = allTableSlots & ~deal.masks.gone(mask);
+        for (std::uint32_t rest = left; rest; rest &= rest - 1) {
+            const int slot = std::countr_zero(rest) + 1;
+            const int rank = deal.rankOf(slot);
+            if (!(deal.neighboursOf(rank) & left & ~above[slot]))
+                ranks |= rankBit(rank);
+        }
+        return ranks;
+    }
+
+    const DealRanks &deal;
+    std::vector<std::uint16_t> lacking;                    // by mask number
+    std::array<std::uint32_t, tableCardCount + 1> above{}; // by slot: the slots that go after it
+    std::array<std::uint16_t, 14> neighbourRanks{};        // by rank; none for noTop
+    std::array<std::uint16_t, stockSize + 1> stockNeighbours{}; // by stock count
+};
+
 // Depth-first search for any line that plays the third peak top. Every position reached once is
 // never searched again: if the search came back from it, no clearing line goes through it.
 class ClearSearch {
   public:
     ClearSearch(const Position &root, const Budget &budget)
-        : ranks(root), root(ranks.stateOf(root)), meter(budget) {}
+        : ranks(root), stranded(ranks), root(ranks.stateOf(root)), meter(budget) {}
 
     Clearing run() {
         Clearing result;
@@ -57,7 +116,7 @@ class ClearSearch {
     bool clears(const SearchState &state) {
         if (state.tops == peakCount)
             return true;
-        if (state.over() || visited.visit(state))
+        if (state.over() || visited.visit(state) || stranded.holds(state))
             return false;
         if (meter.spent())
             stopped = true;
@@ -81,6 +140,7 @@ class ClearSearch {
     }
 
     const DealRanks ranks;
+    Stranded stranded;
     const SearchState root;
     SearchMeter meter;
     VisitedSet visited;
