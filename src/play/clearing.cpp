@@ -116,7 +116,7 @@ class ClearSearch {
     bool clears(const SearchState &state) {
         if (state.tops == peakCount)
             return true;
-        if (state.over() || visited.visit(state) || stranded.holds(state))
+        if (state.over() || stranded.holds(state) || visited.visit(state))
             return false;
         if (meter.spent())
             stopped = true;
