@@ -1,7 +1,6 @@
 #include "play/searchmeter.h"
 #include "play/searchstate.h"
 #include "play/solver.h"
-#include "play/zeroed.h"
 
 #include <array>
 #include <bit>
@@ -13,12 +12,17 @@ namespace {
 
 // One bit for each position that differs in something a clearing line depends on: the gone
 // slots, the stock and the top card's rank. The chain plays no part in whether the peaks can be
-// cleared.
+// cleared. The bits are kept from one question to the next on the same thread, and a question
+// clears only the words it marked, since most questions mark few of them.
 class VisitedSet {
   public:
-    VisitedSet()
-        : words(zeroed<std::uint64_t>(
-              (std::size_t(TableMasks::instance().count()) * (stockSize + 1) * tops + 63) / 64)) {}
+    VisitedSet() : words(storage()) {}
+    ~VisitedSet() {
+        for (const std::uint32_t word : marked)
+            words[word] = 0;
+    }
+    VisitedSet(const VisitedSet &) = delete;
+    VisitedSet &operator=(const VisitedSet &) = delete;
 
     // Marks the position, and tells whether it was marked already.
     bool visit(const SearchState &state) {
@@ -27,14 +31,25 @@ class VisitedSet {
             std::size_t(state.top);
         std::uint64_t &word = words[bit / 64];
         const std::uint64_t mask = std::uint64_t{1} << (bit % 64);
-        const bool seen = word & mask;
+        if (word & mask)
+            return true;
+        if (word == 0)
+            marked.push_back(std::uint32_t(bit / 64));
         word |= mask;
-        return seen;
+        return false;
     }
 
   private:
     static constexpr std::size_t tops = 14; // noTop and the 13 ranks
-    Zeroed<std::uint64_t> words;
+
+    static std::vector<std::uint64_t> &storage() {
+        thread_local std::vector<std::uint64_t> words(
+            (std::size_t(TableMasks::instance().count()) * (stockSize + 1) * tops + 63) / 64);
+        return words;
+    }
+
+    std::vector<std::uint64_t> &words;
+    std::vector<std::uint32_t> marked;
 };
 
 // A clearing line plays every table card, each onto a card of a neighbouring rank: the waste top,
