@@ -13,18 +13,28 @@ from x11session import centerwindow, check, fail, run_per_language, wait_for, wr
 
 # The splash's life.
 SPLASH_SECONDS = 2.0
+# How long a framed box may take to come to rest.
+SETTLE_SECONDS = 1.0
 TITLES = {1: ("Бренмур", "О программе"), 2: ("Brenmoor", "About Brenmoor")}
 # The main window's stored place, frame included.
 MAIN_RECT = (120, 90, 730, 440)
 
 
-def framed_about_box(session, game, title):
-    """The about box as the window manager framed it: its window and outer rectangle."""
+def framed_about_box(session, game, title, settled):
+    """The about box as the window manager framed it: its window and outer rectangle once it
+    stands still where `settled` wants it, or as it stands after a while. The window manager may
+    move a window once more as it frames it, later on a busy machine."""
     about = wait_for(f"the framed '{title}'", lambda: next(
         (w for w in [game.window_named(title)] if w and session.frame_extents(w)), None))
-    # The window manager may move the window once more as it frames it.
-    time.sleep(0.3)
-    return about, session.outer_rect(about)
+    rect = session.outer_rect(about)
+    deadline = time.monotonic() + SETTLE_SECONDS
+    while time.monotonic() < deadline and game.window_named(title) is not None:
+        time.sleep(0.1)
+        now = session.outer_rect(about)
+        if now == rect and settled(now):
+            break
+        rect = now
+    return about, rect
 
 
 def goes_by_itself(game, title):
@@ -53,7 +63,10 @@ def f12_over_splash(session, home, main_title, about_title, shot):
         wait_for("the main window to take the focus",
                  lambda: session.run(["xdotool", "getwindowfocus"]).strip() == str(main))
         session.key("F12")
-        _, shown = framed_about_box(session, game, about_title)
+        owner = session.outer_rect(main)
+        _, shown = framed_about_box(
+            session, game, about_title,
+            lambda rect: rect[:2] == centerwindow(owner, rect[2:]))
         session.shot(shot)
         if goes_by_itself(game, about_title):
             return game, main, shown
@@ -78,7 +91,7 @@ def one_language(session, language, keep):
 
     session.run(["xdotool", "windowactivate", "--sync", str(main)], check=False)
     session.key("F12")
-    about, later = framed_about_box(session, game, about_title)
+    about, later = framed_about_box(session, game, about_title, lambda rect: rect == first)
     session.shot(keep and os.path.join(keep, f"about-later-{language}.ppm"))
     check(later == first,
           f"the about box opened later stands at {later}, the one over the splash stood at "
