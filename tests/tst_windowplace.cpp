@@ -1,7 +1,7 @@
 #include "app/program.h"
+#include "platform/core/placement.h"
 #include "support/seams.h"
 #include "support/settings.h"
-#include "table/placement.h"
 
 #include <QTest>
 #include <QWindow>

@@ -3,6 +3,7 @@
 #include "dialogs/failurebox.h"
 #include "dialogs/tuts_win.h"
 #include "pictures/Formbank.h"
+#include "platform/core/placement.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/bevel.h"
 #include "platform/widgets/fonts.h"
@@ -14,7 +15,6 @@
 #include "table/dealtexts.h"
 #include "table/layout.h"
 #include "table/packtexts.h"
-#include "table/placement.h"
 #include "window/focusmark.h"
 
 #include <QApplication>

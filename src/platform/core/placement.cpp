@@ -1,4 +1,4 @@
-#include "table/placement.h"
+#include "platform/core/placement.h"
 
 bool plausibleFrame(const QMargins &frame, const QSize &window) {
     const bool negative =
