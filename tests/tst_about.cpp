@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -115,6 +116,8 @@ class AboutTest : public QObject {
     void aDoubleClickOnTheAboutBoxLogoUncoversTheAddressAndFocusesIt();
     void f12DuringTheSplashTurnsItIntoTheAboutBoxInPlace();
     void theAboutBoxOverTheSplashStandsByTheFrameItIsToGet();
+    void theAboutBoxOverTheSplashEndsCentredOnceItsFrameIsKnown_data();
+    void theAboutBoxOverTheSplashEndsCentredOnceItsFrameIsKnown();
     void theNewVersionsLineIsShownWholeInEitherLanguage_data();
     void theNewVersionsLineIsShownWholeInEitherLanguage();
 };
@@ -352,6 +355,43 @@ void AboutTest::theAboutBoxOverTheSplashStandsByTheFrameItIsToGet() {
     QCOMPARE(placed.size(), QSize(273, 150));
     const QPoint framed = platform::centerwindow(owner.outerRect(), QSize(275, 171), {1024, 768});
     QCOMPARE(placed.topLeft(), framed + QPoint(1, 20));
+}
+
+void AboutTest::theAboutBoxOverTheSplashEndsCentredOnceItsFrameIsKnown_data() {
+    QTest::addColumn<QList<QMargins>>("reports");
+    const QMargins thin(1, 20, 1, 1);
+    QTest::newRow("framed as expected") << QList<QMargins>{thin};
+    QTest::newRow("framed after a while") << QList<QMargins>{{}, {}, thin};
+    // Read while the frame window was still 4 x 42 pixels around the 273 x 150 client area.
+    QTest::newRow("first read while the frame is tiny")
+        << QList<QMargins>{{1, 20, -270, -129}, thin};
+}
+
+// However the window manager's frame reads while it builds it, the box framed as expected ends
+// with its frame centred over the main window, as the same box opened later stands.
+void AboutTest::theAboutBoxOverTheSplashEndsCentredOnceItsFrameIsKnown() {
+    QFETCH(QList<QMargins>, reports);
+    const QMargins thin(1, 20, 1, 1);
+    AboutRun run;
+    Taboutform &form = run.program.aboutform;
+    TForm1 &owner = run.program.Form1;
+    QMargins boxFrame;
+    platform::windowFrame = [&](const QWidget &window) {
+        return &window == &owner ? QMargins(1, 20, 1, 5) : boxFrame;
+    };
+    owner.show();
+    owner.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
+    QTest::keyClick(&owner, Qt::Key_F12);
+    QVERIFY(!run.seams.modalShown.contains(u"Taboutform"_s));
+    for (const QMargins &report : reports) {
+        boxFrame = report;
+        QMoveEvent framed(form.pos(), form.pos());
+        QCoreApplication::sendEvent(&form, &framed);
+    }
+    const QPoint wanted = platform::centerwindow(owner.outerRect(), form.size().grownBy(thin),
+                                                 platform::screenSize());
+    QCOMPARE(form.geometry().topLeft(), wanted + QPoint(thin.left(), thin.top()));
 }
 
 void AboutTest::theNewVersionsLineIsShownWholeInEitherLanguage_data() {

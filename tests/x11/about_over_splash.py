@@ -7,7 +7,6 @@ splash's two seconds are over. In both languages.
 Usage: about_over_splash.py path/to/brenmoor [folder for screenshots]"""
 
 import os
-import sys
 import time
 
 from x11session import centerwindow, check, fail, run_per_language, wait_for, write_store
@@ -103,14 +102,6 @@ def one_language(session, language, keep):
     session.key("alt+F4")
     game.wait_exit()
 
-
-# On two processors the box over the splash has been seen at (483, 289) instead of centred at
-# (347, 224), every time, in the fresh-system check: a fault not yet understood, which this test
-# must not hide by passing. Until it is mended, it is not run there.
-if len(os.sched_getaffinity(0)) < 3:
-    print("SKIP: on fewer than three processors the box over the splash stands off centre "
-          "(a known fault, not yet mended)")
-    sys.exit(77)
 
 run_per_language(one_language, (2, 1),
                  "the about box opened over the splash stands centred over the game, where it "

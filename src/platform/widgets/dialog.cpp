@@ -1,5 +1,6 @@
 #include "platform/widgets/dialog.h"
 
+#include "platform/core/placement.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/help.h"
 #include "platform/widgets/screen.h"
@@ -24,10 +25,17 @@ void TDialogWindow::setClientSize(int width, int height) {
     setFixedSize(width, height);
 }
 
+// While the window manager builds a frame, it can read back as the frame window's first, tiny
+// size around the client area: right and bottom sides far below zero. Such a frame says nothing.
+QMargins TDialogWindow::framedBy() const {
+    const QMargins frame = platform::windowFrame(*this);
+    return plausibleFrame(frame, size().grownBy(frame)) ? frame : QMargins();
+}
+
 QMargins TDialogWindow::expectedFrame() const {
     if (windowFlags().testFlag(Qt::FramelessWindowHint))
         return {};
-    if (const QMargins frame = platform::windowFrame(*this); !frame.isNull())
+    if (const QMargins frame = framedBy(); !frame.isNull())
         return frame;
     const QWidget *owner = parentWidget();
     if (!owner)
@@ -46,7 +54,7 @@ QSize TDialogWindow::outerSize() const {
 void TDialogWindow::placeBy(std::function<QPoint(QSize)> rule) {
     placedSize = outerSize();
     moveFrameTo(rule(placedSize));
-    placement = platform::windowFrame(*this).isNull() ? std::move(rule) : nullptr;
+    placement = framedBy().isNull() ? std::move(rule) : nullptr;
 }
 
 // Qt puts a window it has not made yet, or one that is framed, where its frame is to stand. A
@@ -54,7 +62,7 @@ void TDialogWindow::placeBy(std::function<QPoint(QSize)> rule) {
 // place by its client area, as if its last frame, none, still held: the client area goes where
 // the frame it is to get leaves it.
 void TDialogWindow::moveFrameTo(QPoint at) {
-    if (!testAttribute(Qt::WA_WState_Created) || !platform::windowFrame(*this).isNull()) {
+    if (!testAttribute(Qt::WA_WState_Created) || !framedBy().isNull()) {
         move(at);
         return;
     }
@@ -71,7 +79,7 @@ bool TDialogWindow::event(QEvent *event) {
     const bool handled = QDialog::event(event);
     if (placement && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
                       event->type() == QEvent::Show)) {
-        if (!platform::windowFrame(*this).isNull()) {
+        if (!framedBy().isNull()) {
             const auto rule = std::exchange(placement, nullptr);
             if (outerSize() != placedSize)
                 move(rule(outerSize()));

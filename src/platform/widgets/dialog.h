@@ -73,6 +73,9 @@ class TDialogWindow : public QDialog {
     bool event(QEvent *event) override;
 
   private:
+    // The frame the window manager reports, if it can be right; nothing before the window is
+    // framed.
+    QMargins framedBy() const;
     QMargins expectedFrame() const;
     void moveFrameTo(QPoint at);
     std::function<QPoint(QSize)> placement; // until the window is framed
