@@ -26,7 +26,7 @@ void BenchPlay::theFirstDealOfARunWithItsRepaint() {
         table.settings.ShowDialog = false;
         QVERIFY(QTest::qWaitForWindowExposed(&table.form));
         QCoreApplication::processEvents();
-        QVERIFY(table.form.cardimage(1));
+        QVERIFY(table.form.table().cardimage(1));
         table.program->BankForm.waitForReadAhead();
         // Timed from the player's answer to the name dialog: the time the dialog is up is the
         // player's, not the deal's.

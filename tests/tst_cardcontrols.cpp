@@ -13,7 +13,7 @@ namespace {
 struct CardTable {
     CardTable() {
         form.model().razmetka();
-        form.createcard();
+        form.table().createcard();
     }
     SeamFixture seams;
     TProgram program;
@@ -42,7 +42,7 @@ void CardControlsTest::newCardControlsWaitAtTheStartPlaceShowingTheJoker() {
     const QImage *joker = program.BankForm.picture("ImJoker");
     QVERIFY(joker);
     for (int n = 1; n <= cardCount; ++n) {
-        const platform::TImage *card = form.cardimage(n);
+        const platform::TImage *card = form.table().cardimage(n);
         QVERIFY(card);
         QCOMPARE(card->parentWidget(), child<platform::TPanel>(form, "PanelMain"));
         QCOMPARE(card->tag(), n);
@@ -60,10 +60,10 @@ void CardControlsTest::aSecondDealCreatesNoNewControls() {
     QVERIFY(form.game.cardscreated);
     std::array<const platform::TImage *, cardCount + 1> first{};
     for (int n = 1; n <= cardCount; ++n)
-        first[n] = form.cardimage(n);
+        first[n] = form.table().cardimage(n);
     form.model().newgame(0);
     for (int n = 1; n <= cardCount; ++n)
-        QCOMPARE(form.cardimage(n), first[n]);
+        QCOMPARE(form.table().cardimage(n), first[n]);
     QCOMPARE(child<platform::TPanel>(form, "PanelMain")->findChildren<platform::TImage *>().size(),
              cardCount + 1);
 }
@@ -86,7 +86,7 @@ void CardControlsTest::aCardShowsTheFaceOfItsSuitAndRank() {
     CardTable table;
     TProgram &program = table.program;
     TForm1 &form = table.form;
-    QCOMPARE(form.imageOfMD(suit, rank), program.BankForm.picture(picture));
+    QCOMPARE(form.table().imageOfMD(suit, rank), program.BankForm.picture(picture));
 
     TGameState position = form.game;
     TCardRec &card = position.cardrec[5];
@@ -94,17 +94,17 @@ void CardControlsTest::aCardShowsTheFaceOfItsSuitAndRank() {
     card.rank = static_cast<std::uint8_t>(rank);
     card.faceup = true;
     form.model().restore(position);
-    form.loadfrontimage(5);
-    QCOMPARE(form.cardpicture(5), program.BankForm.picture(picture));
-    QVERIFY(showsPicture(form.cardimage(5)->picture(), *form.cardpicture(5)));
+    form.table().loadfrontimage(5);
+    QCOMPARE(form.table().cardpicture(5), program.BankForm.picture(picture));
+    QVERIFY(showsPicture(form.table().cardimage(5)->picture(), *form.table().cardpicture(5)));
 }
 
 void CardControlsTest::loaddeckimageTakesTheChosenBack() {
     SeamFixture seams;
     TProgram program;
     for (int back = 1; back <= 12; ++back) {
-        program.Form1.loaddeckimage(back);
-        QCOMPARE(program.Form1.backpicture(), program.BankForm.back(back));
+        program.Form1.table().loaddeckimage(back);
+        QCOMPARE(program.Form1.table().backpicture(), program.BankForm.back(back));
     }
 }
 
@@ -116,12 +116,12 @@ void CardControlsTest::loadalldeckTouchesOnlyFaceDownControls() {
     for (int n = 1; n <= cardCount; ++n)
         position.cardrec[n].faceup = n % 2 == 0;
     form.model().restore(position);
-    form.loaddeckimage(4);
-    form.loadalldeck();
+    form.table().loaddeckimage(4);
+    form.table().loadalldeck();
     const QImage &joker = *program.BankForm.picture("ImJoker");
     const QImage &back = *program.BankForm.back(4);
     for (int n = 1; n <= cardCount; ++n) {
-        const QImage &shown = form.cardimage(n)->picture();
+        const QImage &shown = form.table().cardimage(n)->picture();
         QCOMPARE(shown, (n % 2 == 0 ? joker : back).convertToFormat(shown.format()));
     }
 }
@@ -130,13 +130,13 @@ void CardControlsTest::paintingOnAControlLeavesTheStoreAlone() {
     CardTable table;
     TProgram &program = table.program;
     TForm1 &form = table.form;
-    form.loaddeckimage(1);
-    form.loadalldeck();
+    form.table().loaddeckimage(1);
+    form.table().loadalldeck();
     const QImage before = program.BankForm.back(1)->copy();
     cardControl(form, 3)->setPixel(0, 0, Qt::magenta);
     cardControl(form, 3)->setPixel(35, 48, Qt::magenta);
     QCOMPARE(*program.BankForm.back(1), before);
-    QCOMPARE(form.cardimage(4)->pixel(35, 48), QColor(before.pixel(35, 48)));
+    QCOMPARE(form.table().cardimage(4)->pixel(35, 48), QColor(before.pixel(35, 48)));
 }
 
 void CardControlsTest::aFaceTheStoreCannotGiveIsReportedOncePerCardAndPlayGoesOn() {
@@ -158,9 +158,9 @@ void CardControlsTest::aFaceTheStoreCannotGiveIsReportedOncePerCardAndPlayGoesOn
         card.faceup = true;
     }
     form.model().restore(position);
-    const QImage shownBefore = form.cardimage(2)->picture();
-    form.loadfrontimage(2);
-    form.loadfrontimage(9);
+    const QImage shownBefore = form.table().cardimage(2)->picture();
+    form.table().loadfrontimage(2);
+    form.table().loadfrontimage(9);
     QCOMPARE(table.seams.messages.size(), 2);
     for (const platform::MessageRequest &message : table.seams.messages) {
         QCOMPARE(message.caption, QString("Тестовое окно"));
@@ -170,14 +170,14 @@ void CardControlsTest::aFaceTheStoreCannotGiveIsReportedOncePerCardAndPlayGoesOn
         QCOMPARE(message.icon, platform::MsgIcon::Stop);
         QCOMPARE(message.buttons, platform::MsgButtons::Ok);
     }
-    QCOMPARE(form.cardimage(2)->picture(), shownBefore);
+    QCOMPARE(form.table().cardimage(2)->picture(), shownBefore);
     // A card whose face is there loads as ever.
     position = form.game;
     position.cardrec[3] = TCardRec{1, 13, 12, stateFree, true};
     form.model().restore(position);
-    form.loadfrontimage(3);
+    form.table().loadfrontimage(3);
     QCOMPARE(table.seams.messages.size(), 2);
-    QVERIFY(showsPicture(form.cardimage(3)->picture(), *program.BankForm.picture("Imcard114")));
+    QVERIFY(showsPicture(form.table().cardimage(3)->picture(), *program.BankForm.picture("Imcard114")));
 }
 
 QTEST_MAIN(CardControlsTest)

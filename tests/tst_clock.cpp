@@ -26,9 +26,9 @@ void runTimer(PlayTable &table, int count) {
 }
 
 bool everyCardShowsTheBack(const PlayTable &table) {
-    const QImage &back = *table.form.backpicture();
+    const QImage &back = *table.form.table().backpicture();
     for (int n = 1; n <= cardCount; ++n)
-        if (!showsPicture(table.form.cardimage(n)->picture(), back))
+        if (!showsPicture(table.form.table().cardimage(n)->picture(), back))
             return false;
     return true;
 }
@@ -36,7 +36,7 @@ bool everyCardShowsTheBack(const PlayTable &table) {
 bool faceUpCardsShowTheirFaces(const PlayTable &table) {
     for (int n = 1; n <= cardCount; ++n) {
         const TCardRec &card = table.game.cardrec[n];
-        if (card.faceup && !showsPicture(table.form.cardimage(n)->picture(),
+        if (card.faceup && !showsPicture(table.form.table().cardimage(n)->picture(),
                                          *table.program->BankForm.face(card.suit, card.rank + 1)))
             return false;
     }
@@ -66,8 +66,8 @@ void TestClock::pauseHidesEveryFaceAndStopsTheClockUntilResumed() {
     QVERIFY(table.game.paused);
     QVERIFY(!child<QTimer>(table.form, "TimerGame")->isActive());
     QVERIFY(everyCardShowsTheBack(table));
-    QVERIFY(table.form.cardimage(20)->isVisible());
-    QVERIFY(!table.form.cardimage(51)->isVisible());
+    QVERIFY(table.form.table().cardimage(20)->isVisible());
+    QVERIFY(!table.form.table().cardimage(51)->isVisible());
     QCOMPARE(child<platform::TStatusBar>(table.form, "StatusGameBar")->panelText(0), u"Pause"_s);
     QCOMPARE(invariantBreach(table.game), QString());
     // Seconds spent paused count for nothing; after resuming the clock goes on from where it was.

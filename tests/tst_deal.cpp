@@ -129,7 +129,7 @@ void TestDeal::aDealLaysOutTableStockAndEmptyWaste() {
     QCOMPARE(game.chain, 1);
     QCOMPARE(game.topsdone, 0);
     for (int n = 1; n <= cardCount; ++n) {
-        const platform::TImage *card = table.form.cardimage(n);
+        const platform::TImage *card = table.form.table().cardimage(n);
         const int slot = n <= tableCardCount ? n : stockSlot;
         QCOMPARE(card->pos(), QPoint(slotPosition(slot)->left, slotPosition(slot)->top));
         QVERIFY(card->isVisible());
@@ -166,10 +166,10 @@ void TestDeal::aDealStacksEveryControlAboveTheSmallerNumbers() {
     QCOMPARE(order.size(), cardCount);
     QVERIFY(std::is_sorted(order.begin(), order.end()));
     QCOMPARE(child<platform::TPanel>(table.form, "PanelMain")->childAt(260, 260),
-             table.form.cardimage(52));
+             table.form.table().cardimage(52));
     // Each card of the bottom row shows whole, over the peaks behind it.
     for (int n = 19; n <= tableCardCount; ++n) {
-        const platform::TImage *card = table.form.cardimage(n);
+        const platform::TImage *card = table.form.table().cardimage(n);
         QCOMPARE(
             child<platform::TPanel>(table.form, "PanelMain")->childAt(card->geometry().center()),
             card);
@@ -182,14 +182,14 @@ void TestDeal::aDealStacksEveryControlAboveTheSmallerNumbers() {
 void TestDeal::aDealShowsBacksOnFaceDownAndFacesOnFaceUpCards() {
     PlayTable table;
     table.settings.Deck = 7;
-    table.form.loaddeckimage(table.game.Deck);
+    table.form.table().loaddeckimage(table.game.Deck);
     table.newGame();
     const QImage &back = *table.program->BankForm.back(7);
     for (int n = 1; n <= cardCount; ++n) {
         const TCardRec &card = table.game.cardrec[n];
         const QImage &expected =
             card.faceup ? *table.program->BankForm.face(card.suit, card.rank + 1) : back;
-        QVERIFY2(showsPicture(table.form.cardimage(n)->picture(), expected),
+        QVERIFY2(showsPicture(table.form.table().cardimage(n)->picture(), expected),
                  qPrintable(QString::number(n)));
     }
     QVERIFY(showsPicture(child<platform::TImage>(table.form, "ImageNew")->picture(), back));
@@ -320,10 +320,10 @@ void TestDeal::cardsHiddenOnTheWasteReappearAtTheNextDeal() {
     table.newGame();
     for (int draw = 0; draw < 5; ++draw)
         table.clickStock();
-    QVERIFY(!table.form.cardimage(52)->isVisible());
+    QVERIFY(!table.form.table().cardimage(52)->isVisible());
     table.newGame();
     for (int n = 1; n <= cardCount; ++n)
-        QVERIFY(table.form.cardimage(n)->isVisible());
+        QVERIFY(table.form.table().cardimage(n)->isVisible());
 }
 
 QTEST_MAIN(TestDeal)

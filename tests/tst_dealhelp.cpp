@@ -200,7 +200,7 @@ void DealHelpTest::theHintMarksTheNextMoveOfTheBestLine() {
     const auto *mark = table.form.findChild<TFocusMark *>(u"FocusMark"_s);
     QVERIFY(mark && mark->isVisible());
     QCOMPARE(mark->framed(), cardControl(table.form, expected)->geometry());
-    QCOMPARE(table.form.focusplace(), expected > tableCardCount ? stockSlot : expected);
+    QCOMPARE(table.form.table().focusplace(), expected > tableCardCount ? stockSlot : expected);
     QCOMPARE(table.game.stockcount, before.stockcount);
     QCOMPARE(table.game.points, before.points);
     QVERIFY(table.game.assisted);
@@ -392,7 +392,7 @@ void DealHelpTest::aDealsNoteSetsWhatItsCardsEarnedBesideTheBestAndTheClocksShar
         int place = stockSlot;
         if (hints) {
             trigger(table, "menuhint");
-            place = table.form.focusplace();
+            place = table.form.table().focusplace();
         }
         place == stockSlot ? table.clickStock() : table.clickCard(place);
         for (int tick = 0; first && tick < seconds; ++tick)

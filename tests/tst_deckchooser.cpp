@@ -31,7 +31,7 @@ bool cardsShowBack(PlayTable &table, int back) {
     const QImage *picture = table.program->BankForm.back(back);
     for (int n = 1; n <= cardCount; ++n)
         if (!table.game.cardrec[n].faceup &&
-            !showsPicture(table.form.cardimage(n)->picture(), *picture))
+            !showsPicture(table.form.table().cardimage(n)->picture(), *picture))
             return false;
     return true;
 }

@@ -31,9 +31,9 @@ QString cornerBreach(const platform::TImage &image, const QList<CornerPoint> &co
 }
 
 QString marksBreach(const PlayTable &table, int control, Mark left, Mark right) {
-    const platform::TImage &image = *table.form.cardimage(control);
+    const platform::TImage &image = *table.form.table().cardimage(control);
     const QColor green = table.form.tableColor();
-    const QImage &back = *table.form.backpicture();
+    const QImage &back = *table.form.table().backpicture();
     for (const QPoint &point : bottom)
         if (image.pixel(point.x(), point.y()) != green)
             return u"bottom pixel (%1, %2)"_s.arg(point.x()).arg(point.y());
@@ -46,7 +46,7 @@ QString marksBreach(const PlayTable &table, int control, Mark left, Mark right) 
 bool backStandsOutFromTheTable(const PlayTable &table) {
     for (const auto &corner : {topLeft, topRight})
         for (const CornerPoint &point : corner)
-            if (QColor(table.form.backpicture()->pixel(point.back)) == table.form.tableColor())
+            if (QColor(table.form.table().backpicture()->pixel(point.back)) == table.form.tableColor())
                 return false;
     return true;
 }
@@ -83,8 +83,8 @@ QString cornerBreachAtDensity(const QImage &card, const QList<CornerPoint> &corn
 
 QString marksBreachAtDensity(const PlayTable &table, int control, Mark left, Mark right,
                              int density) {
-    const QImage &card = table.form.cardimage(control)->picture();
-    const QImage &back = *table.form.backpicture();
+    const QImage &card = table.form.table().cardimage(control)->picture();
+    const QImage &back = *table.form.table().backpicture();
     if (card.devicePixelRatio() != density || back.devicePixelRatio() != density)
         return u"the pictures are not drawn at %1x"_s.arg(density);
     const QColor green = table.form.tableColor();
@@ -211,7 +211,7 @@ void TestEdgemarks::backMarksTakeTheBackInForceWhenTheyArePainted() {
     table.togglePause();
     table.settings.Deck = 11;
     table.togglePause();
-    QCOMPARE(table.form.backpicture(), table.program->BankForm.back(11));
+    QCOMPARE(table.form.table().backpicture(), table.program->BankForm.back(11));
     QVERIFY(backStandsOutFromTheTable(table));
     for (const int control : {5, 13, 20})
         QCOMPARE(marksBreach(table, control, control == 5 ? Mark::Table : Mark::Back, Mark::Back),
@@ -227,8 +227,8 @@ void TestEdgemarks::marksTakeTheTableColourInForceWhenTheyArePainted() {
     client->setPalette(colours);
     QCOMPARE(table.form.tableColor(), QColor(10, 20, 30));
     table.clickStock();
-    QCOMPARE(table.form.cardimage(52)->pixel(0, 0), QColor(10, 20, 30));
-    QCOMPARE(table.form.cardimage(52)->pixel(70, 95), QColor(10, 20, 30));
+    QCOMPARE(table.form.table().cardimage(52)->pixel(0, 0), QColor(10, 20, 30));
+    QCOMPARE(table.form.table().cardimage(52)->pixel(70, 95), QColor(10, 20, 30));
 }
 
 void TestEdgemarks::paintingMarksNeverChangesTheStoredPictures() {
@@ -246,7 +246,7 @@ void TestEdgemarks::paintingMarksNeverChangesTheStoredPictures() {
     QCOMPARE(*table.program->BankForm.back(1), back);
     QCOMPARE(*face, faceBefore);
     QVERIFY(table.program->BankForm.back(1)->pixel(0, 0) !=
-            table.form.cardimage(29)->picture().pixel(0, 0));
+            table.form.table().cardimage(29)->picture().pixel(0, 0));
 }
 
 void TestEdgemarks::onADenserScreenEveryMarkedPixelIsABlockOfDevicePixels_data() {
@@ -273,20 +273,20 @@ void TestEdgemarks::onADenserScreenEveryMarkedPixelIsABlockOfDevicePixels() {
     PlayTable table;
     table.settings.Deck = 3;
     table.newGame();
-    table.form.picturesForRatio(density);
-    QVERIFY(backVariesWithinALogicalPixel(*table.form.backpicture(), density));
+    table.form.table().picturesForRatio(density);
+    QVERIFY(backVariesWithinALogicalPixel(*table.form.table().backpicture(), density));
     QCOMPARE(marksBreachAtDensity(table, control, left, right, density), QString());
     table.togglePause();
     table.togglePause();
     QCOMPARE(marksBreachAtDensity(table, control, left, right, density), QString());
-    table.form.picturesForRatio(1);
+    table.form.table().picturesForRatio(1);
     QCOMPARE(marksBreach(table, control, left, right), QString());
 }
 
 void TestEdgemarks::anUncoveredCardKeepsItsMarksWhenTheScreenChanges() {
     PlayTable table;
     uncoverControlTen(table);
-    table.form.picturesForRatio(2);
+    table.form.table().picturesForRatio(2);
     QCOMPARE(marksBreachAtDensity(table, 10, Mark::Table, Mark::Table, 2), QString());
     table.togglePause();
     table.togglePause();

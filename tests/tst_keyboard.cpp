@@ -203,9 +203,9 @@ void TestKeyboard::theFocusMovesOnWhenItsCardLeavesTheTable() {
     table.newGame();
     enter(table, keys);
     QCOMPARE(table.game.cardrec[played].state, stateWaste);
-    QCOMPARE(table.form.focusplace(), focused);
+    QCOMPARE(table.form.table().focusplace(), focused);
     QVERIFY(markOf(table.form)->isVisible());
-    QCOMPARE(markOf(table.form)->framed(), table.form.cardimage(focused)->geometry());
+    QCOMPARE(markOf(table.form)->framed(), table.form.table().cardimage(focused)->geometry());
 }
 
 void TestKeyboard::theMarkFramesTheFocusedCardOutsideItsPixelsAboveEveryCard() {
@@ -213,7 +213,7 @@ void TestKeyboard::theMarkFramesTheFocusedCardOutsideItsPixelsAboveEveryCard() {
     table.newGame();
     QVERIFY(!markOf(table.form)->isVisible());
     enter(table, u"Right Right"_s);
-    const platform::TImage *card = table.form.cardimage(20);
+    const platform::TImage *card = table.form.table().cardimage(20);
     const QRect shown = card->geometry();
     QCOMPARE(markOf(table.form)->framed(), shown);
     const QImage seen = table.panel->grab().toImage();

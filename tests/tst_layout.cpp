@@ -158,11 +158,11 @@ void LayoutTest::postanowkaMovesACardToItsSlot() {
     TProgram program;
     TForm1 &form = program.Form1;
     form.model().razmetka();
-    form.createcard();
-    form.postanowka(5, 32);
-    QCOMPARE(form.cardimage(5)->pos(), QPoint(500, 250));
-    form.postanowka(5, 0);
-    QCOMPARE(form.cardimage(5)->pos(), QPoint(10, 10));
+    form.table().createcard();
+    form.table().postanowka(5, 32);
+    QCOMPARE(form.table().cardimage(5)->pos(), QPoint(500, 250));
+    form.table().postanowka(5, 0);
+    QCOMPARE(form.table().cardimage(5)->pos(), QPoint(10, 10));
 }
 
 void LayoutTest::tablePanelIsCentredInTheClientArea_data() {

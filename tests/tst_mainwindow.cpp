@@ -112,7 +112,7 @@ void MainWindowTest::theWindowWorksAheadOnceItHasDrawnItsFirstFrame() {
     auto winnersRow = [&] {
         return program.Formwin.findChild<QWidget *>(QStringLiteral("tablepanel1"));
     };
-    QVERIFY(!program.Form1.cardimage(1) && !winnersRow());
+    QVERIFY(!program.Form1.table().cardimage(1) && !winnersRow());
     program.Form1.show();
     QVERIFY(QTest::qWaitForWindowExposed(&program.Form1));
     QCoreApplication::processEvents();
@@ -120,7 +120,7 @@ void MainWindowTest::theWindowWorksAheadOnceItHasDrawnItsFirstFrame() {
     // The card controls are made, and wait hidden for the first deal.
     std::array<const platform::TImage *, cardCount + 1> made{};
     for (int n = 1; n <= cardCount; ++n) {
-        made[n] = program.Form1.cardimage(n);
+        made[n] = program.Form1.table().cardimage(n);
         QVERIFY(made[n] && !made[n]->isVisibleTo(&program.Form1));
     }
     QVERIFY(!program.Form1.game.cardscreated);
@@ -134,7 +134,7 @@ void MainWindowTest::theWindowWorksAheadOnceItHasDrawnItsFirstFrame() {
     const TGameState &game = program.Form1.game;
     QVERIFY(game.cardscreated);
     for (int n = 1; n <= cardCount; ++n) {
-        QCOMPARE(program.Form1.cardimage(n), made[n]);
+        QCOMPARE(program.Form1.table().cardimage(n), made[n]);
         QVERIFY(made[n]->isVisibleTo(&program.Form1));
         const TPlace place = game.place[n <= tableCardCount ? n : stockSlot];
         QCOMPARE(made[n]->pos(), QPoint(place.left, place.top));
@@ -155,8 +155,8 @@ void MainWindowTest::aFreshWindowHoldsTheStartValuesOfTheGame() {
     for (const TCardRec &card : game.cardrec)
         QVERIFY(card.number == 0 && card.state == 0 && !card.faceup);
     for (int n = 1; n <= cardCount; ++n)
-        QVERIFY(!program.Form1.cardpicture(n) && !program.Form1.cardimage(n));
-    QVERIFY(!program.Form1.backpicture());
+        QVERIFY(!program.Form1.table().cardpicture(n) && !program.Form1.table().cardimage(n));
+    QVERIFY(!program.Form1.table().backpicture());
     QCOMPARE(program.Application.Title, QString("Brenmoor (alpha version)"));
 }
 

@@ -42,12 +42,12 @@ void TestMoves::aFreeCardIsPlayedOnlyWhenItsRankFits() {
     playCard23OnTheFirstDraw(table, played);
     if (QTest::currentTestFailed())
         return;
-    const platform::TImage *card = table.form.cardimage(23);
+    const platform::TImage *card = table.form.table().cardimage(23);
     QCOMPARE(card->pos(), played ? QPoint(500, 250) : QPoint(299, 130));
-    QCOMPARE(table.form.cardimage(52)->isVisible(), !played);
+    QCOMPARE(table.form.table().cardimage(52)->isVisible(), !played);
     QCOMPARE(child<platform::TStatusBar>(table.form, "StatusGameBar")->panelText(2),
              played ? u"$ -4"_s : u"$ -5"_s);
-    QCOMPARE(table.panel->childAt(530, 300), played ? card : table.form.cardimage(52));
+    QCOMPARE(table.panel->childAt(530, 300), played ? card : table.form.table().cardimage(52));
 }
 
 void TestMoves::noTableCardCanBePlayedBeforeTheFirstDraw() {
@@ -62,7 +62,7 @@ void TestMoves::aClickOnTheStockTurnsItsTopCardOntoTheWaste() {
     checkTheFirstDraw(table.game);
     if (QTest::currentTestFailed())
         return;
-    const platform::TImage *turned = table.form.cardimage(52);
+    const platform::TImage *turned = table.form.table().cardimage(52);
     QCOMPARE(turned->pos(), QPoint(500, 250));
     QCOMPARE(turned->cursorNumber(), 0);
     const TCardRec &card = table.game.cardrec[52];
@@ -76,9 +76,9 @@ void TestMoves::onlyTheTopWasteCardStaysVisible() {
     PlayTable table;
     layFourCardsOnTheWaste(table);
     for (const int n : {52, 51, 19})
-        QVERIFY(!table.form.cardimage(n)->isVisible());
-    QVERIFY(table.form.cardimage(50)->isVisible());
-    QCOMPARE(table.panel->childAt(530, 300), table.form.cardimage(50));
+        QVERIFY(!table.form.table().cardimage(n)->isVisible());
+    QVERIFY(table.form.table().cardimage(50)->isVisible());
+    QCOMPARE(table.panel->childAt(530, 300), table.form.table().cardimage(50));
 }
 
 void TestMoves::clicksOnTheWasteOrOnACoveredCardChangeNothing_data() {
@@ -103,12 +103,12 @@ void TestMoves::aCardTurnsFaceUpWhenItsSecondCoverIsPlayed() {
     QFETCH(int, watched);
     PlayTable table;
     startInTestMode(table, 1);
-    const QImage back = table.form.cardimage(watched)->picture();
+    const QImage back = table.form.table().cardimage(watched)->picture();
     playUntilUncovered(table, plays, watched, [] {});
     if (QTest::currentTestFailed())
         return;
     const TCardRec &card = table.game.cardrec[watched];
-    const platform::TImage *image = table.form.cardimage(watched);
+    const platform::TImage *image = table.form.table().cardimage(watched);
     QVERIFY(
         showsPicture(image->picture(), *table.program->BankForm.face(card.suit, card.rank + 1)));
     QVERIFY(!showsPicture(image->picture(), back));
@@ -125,7 +125,7 @@ void TestMoves::aClickOnTheBareTableDrawsOnlyWhileNewCardsIsOn() {
     clickTheBareTableTwice(table, newCards);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(table.form.cardimage(52)->isVisible(), !newCards);
+    QCOMPARE(table.form.table().cardimage(52)->isVisible(), !newCards);
 }
 
 void TestMoves::beforeTheFirstDealTheTableOrTheStockImageStartsIt_data() {

@@ -119,7 +119,7 @@ void OptionsTest::okWithoutChangesAppliesTheSettingsAgain() {
     QCOMPARE(table.game.ShowPopUp, before.ShowPopUp);
     QCOMPARE(table.game.ShowDialog, before.ShowDialog);
     QCOMPARE(table.game.cardcursor, handCursor);
-    QCOMPARE(table.form.cardimage(stockCard)->cursorNumber(), int(handCursor));
+    QCOMPARE(table.form.table().cardimage(stockCard)->cursorNumber(), int(handCursor));
     QCOMPARE(table.form.contextMenuPolicy(), Qt::CustomContextMenu);
     QVERIFY(table.seams.messages.isEmpty());
 }
@@ -134,7 +134,7 @@ void OptionsTest::theCardCursorFollowsTheOptionAndCoveredCardsKeepTheirs() {
     QVERIFY(!table.game.Cursor);
     QCOMPARE(table.game.cardcursor, 0);
     for (int n = 1; n <= cardCount; ++n)
-        QCOMPARE(table.form.cardimage(n)->cursorNumber(), 0);
+        QCOMPARE(table.form.table().cardimage(n)->cursorNumber(), 0);
 
     openOptions(table, [](QDialog &dialog) {
         toggle(dialog, u"CheckCur"_s);
@@ -146,7 +146,7 @@ void OptionsTest::theCardCursorFollowsTheOptionAndCoveredCardsKeepTheirs() {
     for (int n = 1; n <= cardCount; ++n) {
         const int state = table.game.cardrec[n].state;
         states << state;
-        QCOMPARE(table.form.cardimage(n)->cursorNumber(),
+        QCOMPARE(table.form.table().cardimage(n)->cursorNumber(),
                  state == stateCovered ? 0 : int(handCursor));
     }
     QCOMPARE(states, QSet<int>({stateStock, stateWaste, stateCovered, stateFree}));
@@ -162,7 +162,7 @@ void OptionsTest::theCursorOptionBeforeTheFirstDealOnlySetsTheCursorToCome() {
     QVERIFY(!table.game.cardscreated);
     table.newGame();
     for (int n = 1; n <= cardCount; ++n)
-        QCOMPARE(table.form.cardimage(n)->cursorNumber(), 0);
+        QCOMPARE(table.form.table().cardimage(n)->cursorNumber(), 0);
 }
 
 void OptionsTest::withoutTheContextMenuOptionRightClickOpensNothing() {

@@ -97,7 +97,7 @@ void SettingsTest::anEmptyStoreStartsWithEveryDefaultAndIsFilledAtClose() {
     QCOMPARE(game.FrstHlp, 0);
     QVERIFY(game.iniloaded);
     QCOMPARE(game.cardcursor, handCursor);
-    QCOMPARE(program->Form1.backpicture(), program->BankForm.back(2));
+    QCOMPARE(program->Form1.table().backpicture(), program->BankForm.back(2));
     QCOMPARE(program->Form1.contextMenuPolicy(), Qt::CustomContextMenu);
     QCOMPARE(program->Form1.outerRect(), QRect(5, 20, 730, 440));
     QCOMPARE(seams.modalShown, QList<QString>{u"TFormSelLang"_s});

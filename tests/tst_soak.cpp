@@ -87,7 +87,7 @@ class WindowSoak : public SoakLayer {
         }
     }
 
-    bool cardShown(int card) const override { return table.form.cardimage(card)->isVisible(); }
+    bool cardShown(int card) const override { return table.form.table().cardimage(card)->isVisible(); }
     bool clockShownRunning() const override {
         return child<QTimer>(table.form, "TimerGame")->isActive();
     }
@@ -99,9 +99,9 @@ class WindowSoak : public SoakLayer {
         // The stock lies face down on its slot, at 250, 250 of the table.
         const TGameState &game = table.game;
         for (int n = tableCardCount + 1; n <= tableCardCount + game.stockcount; ++n) {
-            const platform::TImage *card = table.form.cardimage(n);
+            const platform::TImage *card = table.form.table().cardimage(n);
             if (card->pos() != QPoint(250, 250) || game.cardrec[n].faceup ||
-                !showsBack(card->picture(), *table.form.backpicture()))
+                !showsBack(card->picture(), *table.form.table().backpicture()))
                 return u"stock card %1 not face down on the stock"_s.arg(n);
         }
         return {};
@@ -111,7 +111,7 @@ class WindowSoak : public SoakLayer {
     // Clicks where card control n shows, and tells what the click reached: a card control by
     // its number, or the bare table.
     int clickCard(int n, SoakInput &input) {
-        const QPoint spot = table.spotOf(table.form.cardimage(n));
+        const QPoint spot = table.spotOf(table.form.table().cardimage(n));
         const auto *hit = qobject_cast<platform::TImage *>(table.panel->childAt(spot));
         table.clickAt(spot);
         if (hit && hit->tag() > 0)

@@ -1,4 +1,5 @@
 #include "window/main_form.h"
+#include "window/tableview.h"
 
 #include "platform/widgets/accessible.h"
 #include "platform/widgets/picture.h"
@@ -7,39 +8,46 @@
 
 using platform::AccessibleText;
 
-AccessibleText TForm1::cardText(int n) const {
+AccessibleText TTableView::cardText(int n) const {
     AccessibleText text;
     text.focused = hasMark(cards[n]);
-    const TCardRec &card = game.cardrec[n];
+    const TCardRec &card = game().cardrec[n];
     switch (card.state) {
     case stateStock:
-        text.name = cardnames::stockName(game);
+        text.name = cardnames::stockName(game());
         text.role = QAccessible::Button;
         // The stock is its top card; the others lie exactly beneath it.
-        text.hidden = n != tableCardCount + game.stockcount;
+        text.hidden = n != tableCardCount + game().stockcount;
         break;
     case stateWaste:
-        text.name = cardnames::wasteName(game);
-        text.hidden = n != game.topcard;
+        text.name = cardnames::wasteName(game());
+        text.hidden = n != game().topcard;
         break;
     case stateCovered:
     case stateFree:
-        text.name = cardnames::cardName(game, n);
-        text.description = cardnames::cardState(game, n);
+        text.name = cardnames::cardName(game(), n);
+        text.description = cardnames::cardState(game(), n);
         text.role = card.state == stateFree ? QAccessible::Button : QAccessible::Graphic;
         break;
     }
     return text;
 }
 
-void TForm1::describeTable() {
+void TTableView::describeStock() {
     platform::describeAccessibly(ImageNew, [this] {
-        const bool covered = game.cardscreated && game.stockcount > 0;
-        return AccessibleText{.name = cardnames::stockName(game),
+        const bool covered = game().cardscreated && game().stockcount > 0;
+        return AccessibleText{.name = cardnames::stockName(game()),
                               .role = QAccessible::Button,
                               .hidden = covered,
                               .focused = hasMark(ImageNew)};
     });
+}
+
+void TTableView::describeCard(int n) {
+    platform::describeAccessibly(cards[n], [this, n] { return cardText(n); });
+}
+
+void TForm1::describeStatusBar() {
     platform::describeAccessibly(StatusGameBar->panel(scorePanel), [this] {
         const QString shown = StatusGameBar->panelText(scorePanel);
         return AccessibleText{.name = cardnames::scoreName(game, shown),
@@ -56,8 +64,4 @@ void TForm1::describeTable() {
                               .value = shown,
                               .role = QAccessible::StaticText};
     });
-}
-
-void TForm1::describeCard(int n) {
-    platform::describeAccessibly(cards[n], [this, n] { return cardText(n); });
 }

@@ -1,6 +1,6 @@
 #include "dialogs/failurebox.h"
 #include "pictures/Formbank.h"
-#include "window/main_form.h"
+#include "window/tableview.h"
 
 #include "platform/widgets/cursors.h"
 #include "platform/widgets/panel.h"
@@ -11,18 +11,18 @@
 
 using namespace Qt::StringLiterals;
 
-void TForm1::postanowka(int card, int slot) {
-    cards[card]->move(game.place[slot].left, game.place[slot].top);
+void TTableView::postanowka(int card, int slot) {
+    cards[card]->move(game().place[slot].left, game().place[slot].top);
 }
 
 // Made hidden, as soon as the window has drawn its first frame and is idle, so that the first
 // deal does not wait for 52 controls and their pictures; else by the first deal itself.
-void TForm1::makeCardControls() {
+void TTableView::makeCardControls() {
     if (cards[1])
         return;
-    const QImage *joker = windows.BankForm->picture(u"ImJoker"_s);
+    const QImage *joker = store->picture(u"ImJoker"_s);
     for (int n = 1; n <= cardCount; ++n) {
-        auto *card = new platform::TImage(PanelMain);
+        auto *card = new platform::TImage(this);
         cards[n] = card;
         card->hide();
         card->setAutoSize(true);
@@ -30,7 +30,7 @@ void TForm1::makeCardControls() {
             card->setPicture(*joker);
         else
             card->resize(cardWidth, cardHeight);
-        connect(card, &platform::TImage::clicked, this, [this](QObject *s) { ImageClick(s); });
+        connect(card, &platform::TImage::clicked, this, &TTableView::cardClicked);
         card->setTag(n);
         describeCard(n);
         // What Qt does at a control's first showing, done now: its style's polish and the
@@ -40,29 +40,29 @@ void TForm1::makeCardControls() {
     }
 }
 
-void TForm1::createcard() {
+void TTableView::createcard() {
     makeCardControls();
     for (platform::TImage *card : std::span(cards).subspan(1)) {
-        card->move(game.place[0].left, game.place[0].top);
+        card->move(game().place[0].left, game().place[0].top);
         card->show();
     }
 }
 
-const QImage *TForm1::imageOfMD(int suit, int rank) const {
-    return windows.BankForm->face(suit, pictureOfRank(rank));
+const QImage *TTableView::imageOfMD(int suit, int rank) const {
+    return store->face(suit, pictureOfRank(rank));
 }
 
-void TForm1::loaddeckimage(int deck) {
-    back = windows.BankForm->back(deck);
+void TTableView::loaddeckimage(int deck) {
+    back = store->back(deck);
 }
 
-void TForm1::loadfrontimage(int n) {
-    const TCardRec &card = game.cardrec[n];
+void TTableView::loadfrontimage(int n) {
+    const TCardRec &card = game().cardrec[n];
     faces[n] = imageOfMD(card.suit, card.rank);
     if (!faces[n]) {
         // The game goes on with whatever the control shows; the table behind the message shows
         // the deal as far as it has come.
-        PanelMain->endChanges();
+        endChanges();
         showCardLoadFailure();
         return;
     }
@@ -71,34 +71,45 @@ void TForm1::loadfrontimage(int n) {
     ugol(n, 0);
 }
 
-void TForm1::loadalldeck() {
+void TTableView::loadalldeck() {
     if (!back)
         return;
     for (int n = 1; n <= cardCount; ++n)
-        if (!game.cardrec[n].faceup)
+        if (!game().cardrec[n].faceup)
             cards[n]->setPicture(*back);
 }
 
-void TForm1::loadallimage() {
-    loaddeckimage(game.Deck);
+void TTableView::loadallimage() {
+    loaddeckimage(game().Deck);
     for (int n = 1; n <= cardCount; ++n)
         loadfrontimage(n);
 }
 
-void TForm1::picturesForRatio(qreal ratio) {
-    if (!windows.BankForm)
+void TTableView::picturesForRatio(qreal ratio) {
+    if (!store)
         return;
     // The fingertip, the hot spot, in the cursor picture's logical pixels.
     platform::registerCursor(handCursor,
                              platform::pictureCursor(u":/cursors/ruka.png"_s, QPoint(10, 6), ratio,
                                                      QCursor(Qt::PointingHandCursor)));
-    const QHash<qint64, const QImage *> renewed = windows.BankForm->useRatio(ratio);
+    const QHash<qint64, const QImage *> renewed = store->useRatio(ratio);
     const QImage noBack;
-    for (platform::TImage *image : PanelMain->findChildren<platform::TImage *>()) {
+    for (platform::TImage *image : findChildren<platform::TImage *>()) {
         // Back marks always come from the back in use: every change of back repaints them all.
         if (const QImage *now = renewed.value(image->source().cacheKey()))
             image->renewPicture(*now, back ? *back : noBack);
         if (image->cursorNumber() != 0)
             image->setCursorNumber(image->cursorNumber());
+    }
+}
+
+void TTableView::cursorsShown() {
+    if (!game().cardscreated)
+        return;
+    for (int n = 1; n <= cardCount; ++n) {
+        if (!game().Cursor)
+            cards[n]->setCursorNumber(0);
+        else if (game().cardrec[n].state != stateCovered)
+            cards[n]->setCursorNumber(game().cardcursor);
     }
 }

@@ -1,10 +1,10 @@
 #include "platform/widgets/application.h"
 #include "platform/widgets/help.h"
 #include "platform/widgets/messages.h"
-#include "platform/widgets/picture.h"
 #include "settings/enterfrm.h"
 #include "settings/frmopt.h"
 #include "window/main_form.h"
+#include "window/tableview.h"
 
 void TForm1::menuoptClick() {
     TFormOptions &options = *windows.FormOptions;
@@ -19,14 +19,7 @@ void TForm1::menuoptClick() {
             uninstall();
         setpopup();
         settings.cardcursor = settings.Cursor ? handCursor : 0;
-        if (game.cardscreated) {
-            for (int n = 1; n <= cardCount; ++n) {
-                if (!game.Cursor)
-                    cards[n]->setCursorNumber(0);
-                else if (game.cardrec[n].state != stateCovered)
-                    cards[n]->setCursorNumber(game.cardcursor);
-            }
-        }
+        tableview->cursorsShown();
     }
     if (options.newlang())
         changelang();

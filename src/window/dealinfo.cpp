@@ -1,6 +1,5 @@
 #include "dialogs/dealnumberbox.h"
 #include "dialogs/frmstats.h"
-#include "platform/widgets/panel.h"
 #include "platform/widgets/statusbar.h"
 #include "play/dealsolver.h"
 #include "play/gameposition.h"
@@ -46,7 +45,6 @@ void countBest(TPlayerStats &stats, const TDealOutcome &outcome, const DealBest 
 } // namespace
 
 void TForm1::dealDealt() {
-    PanelMain->endChanges();
     dealsolver->start(solver::positionOf(game));
     showDealInfo();
 }

@@ -6,6 +6,7 @@
 #include "platform/core/store.h"
 #include "records/storelayout.h"
 #include "window/main_form.h"
+#include "window/tableview.h"
 
 void TForm1::checkscore(int mode) {
     // A run that took help is not measured against those that did not.
@@ -52,16 +53,16 @@ void TForm1::menudeckClick() {
     if (chosen == -1)
         return;
     gamemodel.settings().Deck = chosen;
-    loaddeckimage(game.Deck);
+    tableview->loaddeckimage(game.Deck);
     // Before the first deal there are no cards to repaint; the next deal shows the new back.
     if (!game.cardscreated)
         return;
     try {
-        loadalldeck();
+        tableview->loadalldeck();
     } catch (const std::exception &) {
         // The back is chosen all the same; the cards show it from the next deal on.
     }
-    ugolall();
+    tableview->ugolall();
 }
 
 void TForm1::showsplash() {

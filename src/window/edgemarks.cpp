@@ -1,5 +1,5 @@
 #include "play/cornerplan.h"
-#include "window/main_form.h"
+#include "window/tableview.h"
 
 #include "platform/widgets/picture.h"
 
@@ -32,7 +32,7 @@ void paintBack(platform::TImage &image, const Corner &corner, const QImage &back
 
 } // namespace
 
-void TForm1::ugol(int card, int state) {
+void TTableView::ugol(int card, int state) {
     platform::TImage &image = *cards[card];
     const QColor table = tableColor();
     paintTable(image, bottomRight, table);
@@ -44,7 +44,7 @@ void TForm1::ugol(int card, int state) {
     }
 }
 
-void TForm1::greenugol(bool left, bool right, int card) {
+void TTableView::greenugol(bool left, bool right, int card) {
     const QColor table = tableColor();
     if (left)
         paintTable(*cards[card], topLeft, table);
@@ -52,7 +52,7 @@ void TForm1::greenugol(bool left, bool right, int card) {
         paintTable(*cards[card], topRight, table);
 }
 
-void TForm1::deckugol(bool left, bool right, int card) {
+void TTableView::deckugol(bool left, bool right, int card) {
     if (!back)
         return;
     if (left)
@@ -61,7 +61,7 @@ void TForm1::deckugol(bool left, bool right, int card) {
         paintBack(*cards[card], topRight, *back);
 }
 
-void TForm1::ugolall() {
+void TTableView::ugolall() {
     for (int n = 1; n <= cardCount; ++n) {
         const TopCorners plan = topCornersOf(n);
         const bool leftTable = plan.left == CornerPaint::Table;

@@ -1,8 +1,10 @@
 #include "window/main_form.h"
 
 #include "platform/widgets/picture.h"
+#include "window/tableview.h"
 
 #include <QAction>
+#include <QKeyEvent>
 
 namespace {
 
@@ -16,24 +18,24 @@ int tagOf(QObject *sender) {
 
 void TForm1::N21Click() {
     gamemodel.newgame(0);
-    followFocus();
+    tableview->followFocus();
 }
 
 // A click of the mouse puts the keyboard's mark away until the next focus key.
 void TForm1::ImageClick(QObject *Sender) {
-    hideMark();
+    tableview->hideMark();
     moveMade();
     gamemodel.ImageClick(tagOf(Sender));
 }
 
 void TForm1::PanelMainClick(QObject *) {
-    hideMark();
+    tableview->hideMark();
     moveMade();
     gamemodel.PanelMainClick();
 }
 
 void TForm1::Image2Click() {
-    hideMark();
+    tableview->hideMark();
     gamemodel.Image2Click();
 }
 
@@ -61,15 +63,20 @@ void TForm1::TimerGameTimer() {
 
 void TForm1::menupauseClick() {
     gamemodel.gamepause();
-    followFocus();
+    tableview->followFocus();
 }
 
 void TForm1::menunewgamerClick() {
     gamemodel.newgamer(1);
-    followFocus();
+    tableview->followFocus();
 }
 
 void TForm1::menunilscoreClick() {
     gamemodel.resetscore();
-    followFocus();
+    tableview->followFocus();
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event) {
+    if (!tableview->tableKey(event->key(), event->modifiers(), event->isAutoRepeat()))
+        QMainWindow::keyPressEvent(event);
 }

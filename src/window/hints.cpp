@@ -1,6 +1,7 @@
 #include "play/dealsolver.h"
 #include "play/gameposition.h"
 #include "window/main_form.h"
+#include "window/tableview.h"
 
 // The hint moves the keyboard's focus to the place of the next move of the best line, so the
 // mark that frames it is the one the player already knows, the move is one key away (Enter, or
@@ -14,5 +15,5 @@ void TForm1::menuhintClick() {
     ++stats[game.gamer].hintsTaken;
     keepStatistics();
     gamemodel.markAssisted();
-    showMark(move->isDraw() ? stockSlot : move->slot);
+    tableview->showMark(move->isDraw() ? stockSlot : move->slot);
 }

@@ -1,10 +1,8 @@
 #include "window/focusmark.h"
-#include "window/main_form.h"
+#include "window/tableview.h"
 
 #include "platform/widgets/accessible.h"
 #include "platform/widgets/picture.h"
-
-#include <QKeyEvent>
 
 namespace {
 
@@ -34,11 +32,11 @@ bool isActKey(int key) {
 } // namespace
 
 // A stuck key would otherwise play card after card.
-bool TForm1::tableKey(int Key, Qt::KeyboardModifiers Shift, bool autoRepeat) {
+bool TTableView::tableKey(int Key, Qt::KeyboardModifiers Shift, bool autoRepeat) {
     if (const auto step = stepOfKey(Key)) {
         // A paused table shows backs only: the focus waits for play to go on.
-        if (!game.paused)
-            showMark(movedFocus(game, focus, *step));
+        if (!game().paused)
+            showMark(movedFocus(game(), focus, *step));
         return true;
     }
     if (isActKey(Key)) {
@@ -62,47 +60,47 @@ bool TForm1::tableKey(int Key, Qt::KeyboardModifiers Shift, bool autoRepeat) {
 // Enter and Space act only on a place the player sees marked. With the mark away (none yet, put
 // away by a click or the pause) the first of them only brings it back, as a focus key does;
 // before the first deal there is nothing on the table to act on.
-void TForm1::actOnMark() {
-    if (!game.gameon)
+void TTableView::actOnMark() {
+    if (!game().gameon)
         return;
     if (!FocusMark->isVisible()) {
-        if (!game.paused)
-            showMark(keptFocus(game, focus));
+        if (!game().paused)
+            showMark(keptFocus(game(), focus));
         return;
     }
-    const int place = keptFocus(game, focus);
+    const int place = keptFocus(game(), focus);
     actOnPlace(place);
     focusAfterAct(place);
 }
 
 // The same calls a click on the place makes: the card control's, or for the stock the top stock
 // card's, or the stock image's while no stock card lies over it.
-void TForm1::actOnPlace(int place) {
-    moveMade();
+void TTableView::actOnPlace(int place) {
+    shell.moveMade();
     if (place != stockSlot)
-        gamemodel.ImageClick(place);
-    else if (game.cardscreated && game.stockcount > 0)
-        gamemodel.ImageClick(tableCardCount + game.stockcount);
+        model->ImageClick(place);
+    else if (game().cardscreated && game().stockcount > 0)
+        model->ImageClick(tableCardCount + game().stockcount);
     else
-        gamemodel.Image2Click();
+        model->Image2Click();
 }
 
-void TForm1::focusAfterAct(int place) {
-    if (game.paused)
+void TTableView::focusAfterAct(int place) {
+    if (game().paused)
         hideMark();
     else
-        showMark(keptFocus(game, place));
+        showMark(keptFocus(game(), place));
 }
 
-QWidget *TForm1::controlOfPlace(int place) const {
+QWidget *TTableView::controlOfPlace(int place) const {
     if (place != stockSlot)
         return cards[place];
-    if (game.cardscreated && game.stockcount > 0)
-        return cards[tableCardCount + game.stockcount];
+    if (game().cardscreated && game().stockcount > 0)
+        return cards[tableCardCount + game().stockcount];
     return ImageNew;
 }
 
-void TForm1::showMark(int place) {
+void TTableView::showMark(int place) {
     QWidget *control = controlOfPlace(place);
     if (!control)
         return;
@@ -112,22 +110,17 @@ void TForm1::showMark(int place) {
     platform::announceFocus(control);
 }
 
-void TForm1::hideMark() {
+void TTableView::hideMark() {
     FocusMark->hide();
 }
 
-void TForm1::followFocus() {
-    if (FocusMark->isVisible() && !game.paused)
-        showMark(keptFocus(game, focus));
+void TTableView::followFocus() {
+    if (FocusMark->isVisible() && !game().paused)
+        showMark(keptFocus(game(), focus));
     else
         hideMark();
 }
 
-bool TForm1::hasMark(const QWidget *control) const {
+bool TTableView::hasMark(const QWidget *control) const {
     return FocusMark->isVisible() && control == controlOfPlace(focus);
-}
-
-void TForm1::keyPressEvent(QKeyEvent *event) {
-    if (!tableKey(event->key(), event->modifiers(), event->isAutoRepeat()))
-        QMainWindow::keyPressEvent(event);
 }

@@ -15,7 +15,6 @@
 #include "table/dealtexts.h"
 #include "table/layout.h"
 #include "table/packtexts.h"
-#include "window/focusmark.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -53,14 +52,15 @@ QMenu *addMenu(QMenuBar *bar, const QString &name, const QString &title) {
 } // namespace
 
 TForm1::TForm1(platform::TApplication &application)
-    : gamemodel(*this, *this), game(gamemodel.state()), Application(application),
-      dealsolver(new DealSolver(this)), stats(loadStatistics()) {
+    : tableview(createTable(*this)), gamemodel(*tableview, *this), game(gamemodel.state()),
+      Application(application), dealsolver(new DealSolver(this)), stats(loadStatistics()) {
     setObjectName(u"Form1"_s);
     resize(defaultWindowWidth, defaultWindowHeight);
+    tableview->showGame(gamemodel);
     createMenus();
     createPopup();
-    createTable();
-    describeTable();
+    createStatusBar();
+    describeStatusBar();
     connect(dealsolver, &DealSolver::endedDealSolved, this, &TForm1::endedDealSolved);
     qApp->installEventFilter(this);
 }
@@ -72,8 +72,7 @@ TForm1::~TForm1() {
 
 void TForm1::attachWindows(const TWindows &others) {
     windows = others;
-    if (const QImage *ring = windows.BankForm->picture(u"impusto"_s))
-        ImageNew->setPicture(*ring);
+    tableview->usePictures(*windows.BankForm);
 }
 
 platform::TextTable TForm1::textTable() {
@@ -183,25 +182,23 @@ void TForm1::createPopup() {
     setContextMenuPolicy(Qt::NoContextMenu);
 }
 
-void TForm1::createTable() {
+TTableView *TForm1::createTable(TForm1 &form) {
     // The client area is table-green too, and a click on it counts as a click on the table.
-    auto *client = new platform::TPanel(this);
+    auto *client = new platform::TPanel(&form);
     client->setColor(clGreen);
-    setCentralWidget(client);
-    connect(client, &platform::TPanel::clicked, this, [this](QObject *s) { PanelMainClick(s); });
+    form.setCentralWidget(client);
+    connect(client, &platform::TPanel::clicked, &form,
+            [&form](QObject *s) { form.PanelMainClick(s); });
 
-    PanelMain = new platform::TPanel(client);
-    PanelMain->setObjectName(u"PanelMain"_s);
-    PanelMain->setColor(clGreen);
-    PanelMain->setGeometry(8, 12, tablePanelWidth, tablePanelHeight);
-    connect(PanelMain, &platform::TPanel::clicked, this, [this](QObject *s) { PanelMainClick(s); });
+    auto *table = new TTableView(client, form);
+    connect(table, &platform::TPanel::clicked, &form,
+            [&form](QObject *s) { form.PanelMainClick(s); });
+    connect(table, &TTableView::cardClicked, &form, [&form](QObject *s) { form.ImageClick(s); });
+    connect(table, &TTableView::stockImageClicked, &form, [&form] { form.Image2Click(); });
+    return table;
+}
 
-    ImageNew = new platform::TImage(PanelMain);
-    ImageNew->setObjectName(u"ImageNew"_s);
-    ImageNew->setGeometry(stockPosition.left, stockPosition.top, cardWidth, cardHeight);
-    connect(ImageNew, &platform::TImage::clicked, this, [this] { Image2Click(); });
-    FocusMark = new TFocusMark(PanelMain);
-
+void TForm1::createStatusBar() {
     StatusGameBar = new platform::TStatusBar(
         {{100, Qt::AlignLeft}, {200, Qt::AlignLeft}, {50, Qt::AlignRight}}, this);
     platform::setDesignFont(*StatusGameBar, platform::msSansSerif, 8);
@@ -216,7 +213,7 @@ void TForm1::createTable() {
 
 // The menu and the status bar keep the look of the desktop; the client area is the table.
 QColor TForm1::tableColor() const {
-    return centralWidget()->palette().color(QPalette::Window);
+    return tableview->tableColor();
 }
 
 QRect TForm1::outerRect() const {
@@ -249,7 +246,7 @@ QSize TForm1::clientSize() const {
 }
 
 void TForm1::FormShow() {
-    picturesForRatio(devicePixelRatioF());
+    tableview->picturesForRatio(devicePixelRatioF());
     if (!game.iniloaded)
         readwriteini(0);
     // The splash follows in setVisible, once the window itself has gone to the window system.
@@ -258,7 +255,7 @@ void TForm1::FormShow() {
 
 void TForm1::FormResize() {
     const int status = StatusGameBar->isVisible() ? StatusGameBar->height() : 0;
-    PanelMain->move(tablePanelPosition(clientSize(), status));
+    tableview->move(tablePanelPosition(clientSize(), status));
 }
 
 void TForm1::FormClose() {
@@ -296,7 +293,7 @@ void TForm1::workAhead() {
     if (!windows.BankForm || !windows.Formwin)
         return;
     windows.BankForm->readAhead();
-    makeCardControls();
+    tableview->makeCardControls();
     windows.Formwin->buildpanels();
 }
 
@@ -307,7 +304,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event) {
     if (watched == this && pendingOuterRect)
         fitToKnownFrame();
     if (watched == this && event->type() == QEvent::ScreenChangeInternal)
-        picturesForRatio(devicePixelRatioF());
+        tableview->picturesForRatio(devicePixelRatioF());
     if (watched == this && event->type() == QEvent::Paint && !workedAhead) {
         workedAhead = true;
         QTimer::singleShot(0, this, [this] { workAhead(); });

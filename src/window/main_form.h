@@ -3,13 +3,12 @@
 #include "platform/startup/firstframe.h"
 #include "platform/widgets/accessible.h"
 #include "platform/widgets/texttable.h"
-#include "play/focusorder.h"
 #include "play/game.h"
 #include "records/settings.h"
 #include "records/statistics.h"
+#include "window/tableview.h"
 
 #include <QMainWindow>
-#include <array>
 #include <functional>
 #include <optional>
 
@@ -24,14 +23,11 @@ class TFormwin;
 class TFormEnter;
 class TFormVict;
 class TFormSelLang;
-class TFocusMark;
 class DealSolver;
 struct DealBest;
 
 namespace platform {
 struct TApplication;
-class TImage;
-class TPanel;
 class TStatusBar;
 } // namespace platform
 
@@ -49,12 +45,14 @@ struct TWindows {
     TFormSelLang *FormSelLang = nullptr;
 };
 
-// The main window: menu, status bar and the green card table. It is the view of the game
-// model: its handlers pass the player's input to the model, and it draws what the model reports
-// and answers the model's questions with its dialogs.
-class TForm1 : public QMainWindow, private TGameView, private TGameQuestions {
+// The main window, the shell around the card table: menu, status bar and dialogs. Its handlers
+// pass the player's input to the model; the table view draws what the model reports and hands
+// the rest here, and the window answers the model's questions with its dialogs.
+class TForm1 : public QMainWindow, private TTableShell, private TGameQuestions {
     Q_OBJECT
-    // Made first: the reference `game` below is bound to its state.
+    // Made first, in this order: the model draws on the table, and the reference `game` below
+    // is bound to the model's state.
+    TTableView *const tableview;
     TGame gamemodel;
 
   public:
@@ -65,6 +63,7 @@ class TForm1 : public QMainWindow, private TGameView, private TGameQuestions {
     void attachWindows(const TWindows &others);
 
     TGame &model() { return gamemodel; }
+    TTableView &table() const { return *tableview; }
     // The game state as the model keeps it; the window reads it and changes settings only.
     const TGameState &game;
     platform::TApplication &Application;
@@ -86,30 +85,6 @@ class TForm1 : public QMainWindow, private TGameView, private TGameQuestions {
     void N3Click();
     void setpopup();
 
-    // The card controls and what they show (cardcontrols.cpp): control n, 1..52, is shown from
-    // the first deal on, and made hidden before it once the window is idle.
-    const platform::TImage *cardimage(int n) const { return cards[n]; }
-    void postanowka(int card, int slot);
-    void makeCardControls();
-    void createcard();
-    const QImage *imageOfMD(int suit, int rank) const;
-    // The face last fetched for control n, and the back in force; both live in the picture store.
-    const QImage *cardpicture(int n) const { return faces[n]; }
-    const QImage *backpicture() const { return back; }
-    void loaddeckimage(int deck);
-    void loadfrontimage(int n);
-    void loadalldeck();
-    void loadallimage();
-    // The store's pictures and the hand cursor drawn for a screen of `ratio`: the table's picture
-    // controls take theirs again at that density, with the marks painted on them.
-    void picturesForRatio(qreal ratio);
-
-    // Card edge marks (edgemarks.cpp).
-    void ugol(int card, int state);
-    void greenugol(bool left, bool right, int card);
-    void deckugol(bool left, bool right, int card);
-    void ugolall();
-
     // The player's input (handlers.cpp).
     void N21Click();
     void ImageClick(QObject *Sender);
@@ -123,22 +98,6 @@ class TForm1 : public QMainWindow, private TGameView, private TGameQuestions {
     void menupauseClick();
     void menunewgamerClick();
     void menunilscoreClick();
-
-    // Play from the keyboard (keyboardfocus.cpp). The focus rests on a place of the table (see
-    // focusPlaces); its mark frames that place's card while the player uses the keys.
-    int focusplace() const { return focus; }
-    // A key meant for the table: moves the focus, acts on it or turns a stock card; the repeats
-    // of a key held down only move the focus. False for every other key.
-    bool tableKey(int Key, Qt::KeyboardModifiers Shift, bool autoRepeat);
-    // What Enter and Space do: act on the marked place, or show the mark when it is away.
-    void actOnMark();
-    // The click on a place, made for the keyboard.
-    void actOnPlace(int place);
-    // Frames the card of a place (the focus moves there and is announced), or hides the frame.
-    void showMark(int place);
-    void hideMark();
-    // After the game moved on without the focus keys: the mark follows to the nearest place.
-    void followFocus();
 
     // Settings store (settingsstore.cpp).
     void readwriteini(int mode);
@@ -197,44 +156,25 @@ class TForm1 : public QMainWindow, private TGameView, private TGameQuestions {
 
     void createMenus();
     void createPopup();
-    void createTable();
+    // The client area, table-green, and the table view on it.
+    static TTableView *createTable(TForm1 &form);
+    void createStatusBar();
     void fitToKnownFrame();
     // Puts the settings read from the store in force.
     void applySettings(const TStoredSettings &stored);
 
-    void focusAfterAct(int place);
-    QWidget *controlOfPlace(int place) const;
-    bool hasMark(const QWidget *control) const;
+    // The status bar's names for assistive technology (accessiblenames.cpp).
+    void describeStatusBar();
 
-    // Names and states for assistive technology (accessiblenames.cpp).
-    void describeTable();
-    // Before the control first shows, as assistive technology may ask about it from then on.
-    void describeCard(int n);
-    platform::AccessibleText cardText(int n) const;
-
-    // What the model reports (tableview.cpp).
-    void cardsCreated() override;
-    void cardShown(int card, bool shown) override;
-    void cardPlaced(int card, int slot) override;
-    void cardRaised(int card) override;
-    void cardCursorChanged(int card, std::int16_t cursor) override;
-    void cardTurned(int card, bool faceup) override;
-    void cornersRounded(int card, int state) override;
-    void topCornersCleared(int card) override;
-    void allCornersRepainted() override;
-    void backChosen(int deck) override;
-    void backsShown(bool everyCard) override;
-    void stockImageShown(bool empty) override;
+    // What the table view hands on (shellreports.cpp, dealinfo.cpp).
     void timeTextChanged(const QString &text) override;
     void scoreTextChanged(const QString &text) override;
     void clockRunning(bool on) override;
     void gameOnChanged(bool on) override;
-    void dealStarting() override;
     void dealDealt() override;
     void dealEnded(const TDealOutcome &outcome) override;
     void assistedMarked() override;
-    // The player moves: what the middle panel said about the last deal is done with.
-    void moveMade();
+    void moveMade() override;
     void endedDealSolved(const DealBest &best);
     void keepStatistics();
     void statisticsUnsaved();
@@ -258,13 +198,6 @@ class TForm1 : public QMainWindow, private TGameView, private TGameQuestions {
     QAction *poppause, *N15, *N9;
     platform::TStatusBar *StatusGameBar;
     QTimer *TimerGame;
-    platform::TPanel *PanelMain;
-    platform::TImage *ImageNew;
-    std::array<platform::TImage *, cardCount + 1> cards{}; // 1..52, see makeCardControls
-    std::array<const QImage *, cardCount + 1> faces{};
-    const QImage *back = nullptr;
-    TFocusMark *FocusMark;
-    int focus = noPlace;
 
     std::optional<QRect> pendingOuterRect;
 

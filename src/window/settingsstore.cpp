@@ -3,6 +3,7 @@
 #include "records/settings.h"
 #include "table/packtexts.h"
 #include "window/main_form.h"
+#include "window/tableview.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,7 +31,7 @@ void TForm1::applySettings(const TStoredSettings &stored) {
         changelang();
     settings.cardcursor = settings.Cursor ? handCursor : 0;
     setpopup();
-    loaddeckimage(settings.Deck);
+    tableview->loaddeckimage(settings.Deck);
     loadmyres();
 }
 

@@ -1,68 +1,108 @@
+#include "window/tableview.h"
+
 #include "pictures/Formbank.h"
-#include "window/main_form.h"
-
-#include "platform/widgets/panel.h"
 #include "platform/widgets/picture.h"
-#include "platform/widgets/statusbar.h"
+#include "table/layout.h"
+#include "window/focusmark.h"
 
-#include <QAction>
-#include <QTimer>
 #include <span>
 
 using namespace Qt::StringLiterals;
 
-void TForm1::cardsCreated() {
+namespace {
+
+// The colour the table is painted in.
+const QColor clGreen(0, 128, 0);
+
+} // namespace
+
+TTableView::TTableView(QWidget *client, TTableShell &shell)
+    : platform::TPanel(client), shell(shell) {
+    setObjectName(u"PanelMain"_s);
+    setColor(clGreen);
+    setGeometry(8, 12, tablePanelWidth, tablePanelHeight);
+
+    ImageNew = new platform::TImage(this);
+    ImageNew->setObjectName(u"ImageNew"_s);
+    ImageNew->setGeometry(stockPosition.left, stockPosition.top, cardWidth, cardHeight);
+    connect(ImageNew, &platform::TImage::clicked, this, &TTableView::stockImageClicked);
+    FocusMark = new TFocusMark(this);
+    describeStock();
+}
+
+void TTableView::showGame(TGame &played) {
+    model = &played;
+    this->played = &played.state();
+}
+
+void TTableView::usePictures(TBankForm &pictures) {
+    store = &pictures;
+    if (const QImage *ring = store->picture(u"impusto"_s))
+        ImageNew->setPicture(*ring);
+}
+
+// The client area around the table is the table too: its colour is the one in force.
+QColor TTableView::tableColor() const {
+    return parentWidget()->palette().color(QPalette::Window);
+}
+
+void TTableView::cardsCreated() {
     createcard();
 }
 
 // The deal changes every card on the table: painted whole, the table costs less than Qt's
 // bookkeeping of 52 controls' moves and pictures one by one. The first deal shows the cards,
 // and for that the table is off the screen until the deal is dealt.
-void TForm1::dealStarting() {
+void TTableView::dealStarting() {
     makeCardControls();
     QWidgetList dealt;
     for (platform::TImage *card : std::span(cards).subspan(1))
         dealt.append(card);
-    PanelMain->beginChanges(dealt);
+    beginChanges(dealt);
 }
 
-void TForm1::cardShown(int card, bool shown) {
+void TTableView::dealDealt() {
+    endChanges();
+    shell.dealDealt();
+}
+
+void TTableView::cardShown(int card, bool shown) {
     cards[card]->setVisible(shown);
 }
 
-void TForm1::cardPlaced(int card, int slot) {
+void TTableView::cardPlaced(int card, int slot) {
     postanowka(card, slot);
 }
 
-void TForm1::cardRaised(int card) {
+void TTableView::cardRaised(int card) {
     cards[card]->raise();
 }
 
-void TForm1::cardCursorChanged(int card, std::int16_t cursor) {
+void TTableView::cardCursorChanged(int card, std::int16_t cursor) {
     cards[card]->setCursorNumber(cursor);
 }
 
-void TForm1::cardTurned(int card, bool) {
+void TTableView::cardTurned(int card, bool) {
     loadfrontimage(card);
 }
 
-void TForm1::cornersRounded(int card, int state) {
+void TTableView::cornersRounded(int card, int state) {
     ugol(card, state);
 }
 
-void TForm1::topCornersCleared(int card) {
+void TTableView::topCornersCleared(int card) {
     greenugol(true, true, card);
 }
 
-void TForm1::allCornersRepainted() {
+void TTableView::allCornersRepainted() {
     ugolall();
 }
 
-void TForm1::backChosen(int deck) {
+void TTableView::backChosen(int deck) {
     loaddeckimage(deck);
 }
 
-void TForm1::backsShown(bool everyCard) {
+void TTableView::backsShown(bool everyCard) {
     if (!everyCard) {
         loadalldeck();
         return;
@@ -72,33 +112,32 @@ void TForm1::backsShown(bool everyCard) {
             cards[n]->setPicture(*back);
 }
 
-void TForm1::stockImageShown(bool empty) {
-    const QImage *shown = empty ? windows.BankForm->picture(u"impusto"_s) : back;
+void TTableView::stockImageShown(bool empty) {
+    const QImage *shown = empty ? store->picture(u"impusto"_s) : back;
     if (shown)
         ImageNew->setPicture(*shown);
 }
 
-void TForm1::timeTextChanged(const QString &text) {
-    StatusGameBar->setPanelText(clockPanel, text);
+void TTableView::timeTextChanged(const QString &text) {
+    shell.timeTextChanged(text);
 }
 
-void TForm1::scoreTextChanged(const QString &text) {
-    StatusGameBar->setPanelText(scorePanel, text);
+void TTableView::scoreTextChanged(const QString &text) {
+    shell.scoreTextChanged(text);
 }
 
-void TForm1::clockRunning(bool on) {
-    if (on)
-        TimerGame->start();
-    else
-        TimerGame->stop();
+void TTableView::clockRunning(bool on) {
+    shell.clockRunning(on);
 }
 
-void TForm1::gameOnChanged(bool on) {
-    menupause->setEnabled(on);
-    poppause->setEnabled(on);
-    menupscore->setVisible(on);
-    menunilscore->setVisible(on);
-    menuhint->setEnabled(on);
-    menureplay->setEnabled(on);
-    menudealnumber->setEnabled(on);
+void TTableView::gameOnChanged(bool on) {
+    shell.gameOnChanged(on);
+}
+
+void TTableView::dealEnded(const TDealOutcome &outcome) {
+    shell.dealEnded(outcome);
+}
+
+void TTableView::assistedMarked() {
+    shell.assistedMarked();
 }

@@ -14,7 +14,7 @@ PlayTable::PlayTable(QTime seedTime)
     seams.time = seedTime;
     form.show();
     setPlaySettings(settings);
-    form.loaddeckimage(game.Deck);
+    form.table().loaddeckimage(game.Deck);
 }
 
 void PlayTable::alter(const std::function<void(TGameState &)> &change) {
@@ -56,7 +56,7 @@ QPoint PlayTable::spotOf(const QWidget *control) const {
 }
 
 void PlayTable::clickCard(int n) {
-    clickAt(spotOf(form.cardimage(n)));
+    clickAt(spotOf(form.table().cardimage(n)));
 }
 
 void PlayTable::clickStock() {

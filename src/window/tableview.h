@@ -1,0 +1,145 @@
+#pragma once
+
+#include "platform/widgets/accessible.h"
+#include "platform/widgets/panel.h"
+#include "play/focusorder.h"
+#include "play/game.h"
+
+#include <array>
+
+class TBankForm;
+class TFocusMark;
+
+namespace platform {
+class TImage;
+}
+
+// What the table view hands on to the window around it: the model's reports that show beside
+// the table (status bar, clock, menus, notes), and the player's moves made from the keyboard.
+class TTableShell {
+  public:
+    virtual ~TTableShell() = default;
+
+    virtual void timeTextChanged(const QString &text) = 0;
+    virtual void scoreTextChanged(const QString &text) = 0;
+    virtual void clockRunning(bool on) = 0;
+    virtual void gameOnChanged(bool on) = 0;
+    virtual void dealDealt() = 0;
+    virtual void dealEnded(const TDealOutcome &outcome) = 0;
+    virtual void assistedMarked() = 0;
+    // The player acts on the table: what the window said about the last deal is done with.
+    virtual void moveMade() = 0;
+};
+
+// The green card table, PanelMain: the 52 card controls, the stock image, the edge marks, the
+// keyboard's focus mark and the names assistive technology reads. It is the game model's view:
+// it carries the model's reports out on its controls and hands the rest to its shell.
+class TTableView : public platform::TPanel, public TGameView {
+    Q_OBJECT
+  public:
+    TTableView(QWidget *client, TTableShell &shell);
+
+    // The model whose state the table shows and whose moves the keys make; bound once, right
+    // after the model is made.
+    void showGame(TGame &model);
+    // The picture store, once it exists; the empty stock place then shows its ring.
+    void usePictures(TBankForm &store);
+
+    const TGameState &state() const { return *played; }
+    // The colour the edge marks paint the table in.
+    QColor tableColor() const;
+    platform::TImage *stockImage() const { return ImageNew; }
+
+    // The card controls and what they show (cardcontrols.cpp): control n, 1..52, is shown from
+    // the first deal on, and made hidden before it once the window is idle.
+    const platform::TImage *cardimage(int n) const { return cards[n]; }
+    void postanowka(int card, int slot);
+    void makeCardControls();
+    void createcard();
+    const QImage *imageOfMD(int suit, int rank) const;
+    // The face last fetched for control n, and the back in force; both live in the picture store.
+    const QImage *cardpicture(int n) const { return faces[n]; }
+    const QImage *backpicture() const { return back; }
+    void loaddeckimage(int deck);
+    void loadfrontimage(int n);
+    void loadalldeck();
+    void loadallimage();
+    // The cursor of every card control after the setting in force: the arrow over covered cards.
+    void cursorsShown();
+    // The store's pictures and the hand cursor drawn for a screen of `ratio`: the table's picture
+    // controls take theirs again at that density, with the marks painted on them.
+    void picturesForRatio(qreal ratio);
+
+    // Card edge marks (edgemarks.cpp).
+    void ugol(int card, int state);
+    void greenugol(bool left, bool right, int card);
+    void deckugol(bool left, bool right, int card);
+    void ugolall();
+
+    // Play from the keyboard (keyboardfocus.cpp). The focus rests on a place of the table (see
+    // focusPlaces); its mark frames that place's card while the player uses the keys.
+    int focusplace() const { return focus; }
+    // A key meant for the table: moves the focus, acts on it or turns a stock card; the repeats
+    // of a key held down only move the focus. False for every other key.
+    bool tableKey(int Key, Qt::KeyboardModifiers Shift, bool autoRepeat);
+    // What Enter and Space do: act on the marked place, or show the mark when it is away.
+    void actOnMark();
+    // The click on a place, made for the keyboard.
+    void actOnPlace(int place);
+    // Frames the card of a place (the focus moves there and is announced), or hides the frame.
+    void showMark(int place);
+    void hideMark();
+    // After the game moved on without the focus keys: the mark follows to the nearest place.
+    void followFocus();
+
+  signals:
+    // A click on card control `card` (its tag is its number), and on the stock image.
+    void cardClicked(QObject *card);
+    void stockImageClicked();
+
+  private:
+    void focusAfterAct(int place);
+    QWidget *controlOfPlace(int place) const;
+    bool hasMark(const QWidget *control) const;
+
+    // Names and states for assistive technology (accessiblenames.cpp).
+    void describeStock();
+    // Before the control first shows, as assistive technology may ask about it from then on.
+    void describeCard(int n);
+    platform::AccessibleText cardText(int n) const;
+
+    // What the model reports (tableview.cpp).
+    void cardsCreated() override;
+    void cardShown(int card, bool shown) override;
+    void cardPlaced(int card, int slot) override;
+    void cardRaised(int card) override;
+    void cardCursorChanged(int card, std::int16_t cursor) override;
+    void cardTurned(int card, bool faceup) override;
+    void cornersRounded(int card, int state) override;
+    void topCornersCleared(int card) override;
+    void allCornersRepainted() override;
+    void backChosen(int deck) override;
+    void backsShown(bool everyCard) override;
+    void stockImageShown(bool empty) override;
+    void timeTextChanged(const QString &text) override;
+    void scoreTextChanged(const QString &text) override;
+    void clockRunning(bool on) override;
+    void gameOnChanged(bool on) override;
+    void dealStarting() override;
+    void dealDealt() override;
+    void dealEnded(const TDealOutcome &outcome) override;
+    void assistedMarked() override;
+
+    TTableShell &shell;
+    TGame *model = nullptr;
+    const TGameState *played = nullptr;
+    const TGameState &game() const { return *played; }
+    TBankForm *store = nullptr;
+
+    platform::TImage *ImageNew;
+    std::array<platform::TImage *, cardCount + 1> cards{}; // 1..52, see makeCardControls
+    std::array<const QImage *, cardCount + 1> faces{};
+    const QImage *back = nullptr;
+    TFocusMark *FocusMark;
+    int focus = noPlace;
+};
