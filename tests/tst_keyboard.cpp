@@ -13,38 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A player's inputs, keys and clicks: "D Right Right Enter" types keys, "Enter~" is a press
-// that the key's auto-repeat makes, "D*23" repeats an input; "P" is the Pause menu item, "S" a
-// click on the stock and a number a click on the card control of that number.
-void enter(PlayTable &table, const QString &inputs) {
-    static const QHash<QString, Qt::Key> named{
-        {u"Left"_s, Qt::Key_Left},    {u"Right"_s, Qt::Key_Right}, {u"Up"_s, Qt::Key_Up},
-        {u"Down"_s, Qt::Key_Down},    {u"Home"_s, Qt::Key_Home},   {u"End"_s, Qt::Key_End},
-        {u"Enter"_s, Qt::Key_Return}, {u"Space"_s, Qt::Key_Space}, {u"D"_s, Qt::Key_D}};
-    for (const QString &token : inputs.split(u' ', Qt::SkipEmptyParts)) {
-        const QStringList parts = token.split(u'*');
-        const int times = parts.size() > 1 ? parts[1].toInt() : 1;
-        QString input = parts[0];
-        const bool repeated = input.endsWith(u'~');
-        if (repeated)
-            input.chop(1);
-        for (int i = 0; i < times; ++i) {
-            if (input == u"P")
-                table.togglePause();
-            else if (input == u"S")
-                table.clickStock();
-            else if (!named.contains(input))
-                table.clickCard(input.toInt());
-            else if (repeated) {
-                QKeyEvent press(QEvent::KeyPress, named.value(input), Qt::NoModifier, QString(),
-                                true);
-                QApplication::sendEvent(&table.form, &press);
-            } else
-                QTest::keyClick(&table.form, named.value(input));
-        }
-    }
-}
-
 // Everything a move can change, as one comparable text.
 QString playState(const TGameState &game) {
     QStringList cards;
@@ -150,7 +118,7 @@ void TestKeyboard::keysActExactlyAsTheSameClicks() {
         PlayTable table(time);
         table.settings.Score = mode;
         table.newGame();
-        enter(table, byKeys ? keys : clicks);
+        table.enter(byKeys ? keys : clicks);
         return playState(table.game) + u" breach:"_s + invariantBreach(table.game);
     };
     const QString byClicks = play(false);
@@ -174,7 +142,7 @@ void TestKeyboard::enterAndSpaceDoNothingBeforeTheFirstDeal() {
     QFETCH(bool, marked);
     PlayTable table;
     table.seams.modalShown.clear();
-    enter(table, keys);
+    table.enter(keys);
     QVERIFY(table.seams.modalShown.isEmpty());
     QVERIFY(!table.game.gamerasked && !table.game.cardscreated && !table.game.gameon);
     QCOMPARE(markOf(table.form)->isVisible(), marked);
@@ -201,7 +169,7 @@ void TestKeyboard::theFocusMovesOnWhenItsCardLeavesTheTable() {
     });
     PlayTable table(time);
     table.newGame();
-    enter(table, keys);
+    table.enter(keys);
     QCOMPARE(table.game.cardrec[played].state, stateWaste);
     QCOMPARE(table.form.table().focusplace(), focused);
     QVERIFY(markOf(table.form)->isVisible());
@@ -212,7 +180,7 @@ void TestKeyboard::theMarkFramesTheFocusedCardOutsideItsPixelsAboveEveryCard() {
     PlayTable table;
     table.newGame();
     QVERIFY(!markOf(table.form)->isVisible());
-    enter(table, u"Right Right"_s);
+    table.enter(u"Right Right"_s);
     const platform::TImage *card = table.form.table().cardimage(20);
     const QRect shown = card->geometry();
     QCOMPARE(markOf(table.form)->framed(), shown);
@@ -239,7 +207,7 @@ void TestKeyboard::aMouseClickOrThePauseHidesTheMark() {
     QFETCH(bool, byPause);
     PlayTable table;
     table.newGame();
-    enter(table, u"Home"_s);
+    table.enter(u"Home"_s);
     QVERIFY(markOf(table.form)->isVisible());
     if (byPause)
         table.togglePause();
@@ -247,11 +215,11 @@ void TestKeyboard::aMouseClickOrThePauseHidesTheMark() {
         table.clickStock();
     QVERIFY(!markOf(table.form)->isVisible());
     // The focus keys wait while the game is paused; after that the next one shows the mark.
-    enter(table, u"Right"_s);
+    table.enter(u"Right"_s);
     QCOMPARE(markOf(table.form)->isVisible(), !byPause);
     if (byPause)
         table.togglePause();
-    enter(table, u"Right"_s);
+    table.enter(u"Right"_s);
     QVERIFY(markOf(table.form)->isVisible());
 }
 
@@ -356,13 +324,13 @@ void TestKeyboard::theFocusedPlaceIsAnnouncedAndReadsFocused() {
     PlayTable table(namedDeal());
     const QList<QObject *> &announced = table.seams.focusAnnounced;
     table.newGame();
-    enter(table, u"D Home"_s);
+    table.enter(u"D Home"_s);
     QAccessibleInterface *card = accessibleOf(cardControl(table.form, 19));
     QVERIFY(card->state().focused);
     QVERIFY(!accessibleOf(cardControl(table.form, 20))->state().focused);
     QVERIFY(!announced.isEmpty());
     QCOMPARE(announced.last(), cardControl(table.form, 19));
-    enter(table, u"End"_s);
+    table.enter(u"End"_s);
     QCOMPARE(announced.last(), cardControl(table.form, 51));
     QCOMPARE(accessibleOf(cardControl(table.form, 51))->text(QAccessible::Name),
              u"Stock, 23 cards"_s);

@@ -61,14 +61,17 @@ void TTableView::deckugol(bool left, bool right, int card) {
         paintBack(*cards[card], topRight, *back);
 }
 
+void TTableView::topCornersAfterPlan(int n) {
+    const TopCorners plan = topCornersOf(n);
+    const bool leftTable = plan.left == CornerPaint::Table;
+    const bool rightTable = plan.right == CornerPaint::Table;
+    if (leftTable || rightTable)
+        greenugol(leftTable, rightTable, n);
+    if (!leftTable || !rightTable)
+        deckugol(!leftTable, !rightTable, n);
+}
+
 void TTableView::ugolall() {
-    for (int n = 1; n <= cardCount; ++n) {
-        const TopCorners plan = topCornersOf(n);
-        const bool leftTable = plan.left == CornerPaint::Table;
-        const bool rightTable = plan.right == CornerPaint::Table;
-        if (leftTable || rightTable)
-            greenugol(leftTable, rightTable, n);
-        if (!leftTable || !rightTable)
-            deckugol(!leftTable, !rightTable, n);
-    }
+    for (int n = 1; n <= cardCount; ++n)
+        topCornersAfterPlan(n);
 }

@@ -70,11 +70,18 @@ class TTableView : public platform::TPanel, public TGameView {
     // controls take theirs again at that density, with the marks painted on them.
     void picturesForRatio(qreal ratio);
 
+    // Draws the game state whole, from the state alone, as the deal and the moves that led to it
+    // left the table (wholetable.cpp): every card control's place, showing, stacking order,
+    // picture, edge marks and cursor, the stock image and the focus mark.
+    void showState();
+
     // Card edge marks (edgemarks.cpp).
     void ugol(int card, int state);
     void greenugol(bool left, bool right, int card);
     void deckugol(bool left, bool right, int card);
     void ugolall();
+    // The top corners of control n after the plan of the slot it was dealt to.
+    void topCornersAfterPlan(int n);
 
     // Play from the keyboard (keyboardfocus.cpp). The focus rests on a place of the table (see
     // focusPlaces); its mark frames that place's card while the player uses the keys.
@@ -98,6 +105,10 @@ class TTableView : public platform::TPanel, public TGameView {
     void stockImageClicked();
 
   private:
+    void drawCard(int n);
+    std::int16_t cursorOf(int n) const;
+    bool showsCard(int n) const;
+
     void focusAfterAct(int place);
     QWidget *controlOfPlace(int place) const;
     bool hasMark(const QWidget *control) const;

@@ -76,6 +76,35 @@ void PlayTable::switchTestModeOn() {
         child<QAction>(form, "N131")->trigger();
 }
 
+void PlayTable::enter(const QString &inputs) {
+    static const QHash<QString, Qt::Key> named{
+        {u"Left"_s, Qt::Key_Left},    {u"Right"_s, Qt::Key_Right}, {u"Up"_s, Qt::Key_Up},
+        {u"Down"_s, Qt::Key_Down},    {u"Home"_s, Qt::Key_Home},   {u"End"_s, Qt::Key_End},
+        {u"Enter"_s, Qt::Key_Return}, {u"Space"_s, Qt::Key_Space}, {u"D"_s, Qt::Key_D}};
+    for (const QString &token : inputs.split(u' ', Qt::SkipEmptyParts)) {
+        const QStringList parts = token.split(u'*');
+        const int times = parts.size() > 1 ? parts[1].toInt() : 1;
+        QString input = parts[0];
+        const bool repeated = input.endsWith(u'~');
+        if (repeated)
+            input.chop(1);
+        for (int i = 0; i < times; ++i) {
+            if (input == u"P")
+                togglePause();
+            else if (input == u"S")
+                clickStock();
+            else if (!named.contains(input))
+                clickCard(input.toInt());
+            else if (repeated) {
+                QKeyEvent press(QEvent::KeyPress, named.value(input), Qt::NoModifier, QString(),
+                                true);
+                QApplication::sendEvent(&form, &press);
+            } else
+                QTest::keyClick(&form, named.value(input));
+        }
+    }
+}
+
 void PlayTable::togglePause() {
     child<QAction>(form, "menupause")->trigger();
 }
