@@ -12,7 +12,6 @@
 #include "platform/widgets/screen.h"
 #include "platform/widgets/statusbar.h"
 #include "play/dealsolver.h"
-#include "table/dealtexts.h"
 #include "table/layout.h"
 #include "table/packtexts.h"
 
@@ -28,27 +27,6 @@ namespace {
 
 // The colour the table is painted in.
 const QColor clGreen(0, 128, 0);
-
-QAction *addItem(QMenu *menu, const QString &name, const QString &caption,
-                 QKeySequence shortcut = {}) {
-    QAction *item = menu->addAction(caption);
-    item->setObjectName(name);
-    item->setShortcut(shortcut);
-    return item;
-}
-
-QAction *addSeparator(QMenu *menu, const QString &name) {
-    QAction *separator = menu->addSeparator();
-    separator->setObjectName(name);
-    return separator;
-}
-
-QMenu *addMenu(QMenuBar *bar, const QString &name, const QString &title) {
-    QMenu *menu = bar->addMenu(title);
-    menu->setObjectName(name);
-    return menu;
-}
-
 } // namespace
 
 TForm1::TForm1(platform::TApplication &application)
@@ -58,7 +36,6 @@ TForm1::TForm1(platform::TApplication &application)
     resize(defaultWindowWidth, defaultWindowHeight);
     tableview->showGame(gamemodel);
     createMenus();
-    createPopup();
     createStatusBar();
     describeStatusBar();
     connect(dealsolver, &DealSolver::endedDealSolved, this, &TForm1::endedDealSolved);
@@ -76,110 +53,15 @@ void TForm1::attachWindows(const TWindows &others) {
 }
 
 platform::TextTable TForm1::textTable() {
-    using platform::textStep;
-    auto title = [](int step, int id, QMenu *menu) {
-        return textStep(step, id, menu, &QMenu::setTitle);
-    };
-    auto text = [](int step, int id, QAction *item) {
-        return textStep(step, id, item, &QAction::setText);
-    };
-    return {
-        title(1, packtext::fileMenu, N1),
-        text(2, packtext::optionsItem, menuopt),
-        text(3, packtext::deckItem, menudeck),
-        text(4, packtext::helpItem, N13),
-        text(5, packtext::aboutItem, N11),
-        text(6, packtext::exitItem, N3),
-        title(7, packtext::gameMenu, N12),
-        text(8, packtext::newGameItem, N21),
-        text(9, packtext::newPlayer, menunewgamer),
-        text(10, packtext::returnItem, menurozd),
-        text(11, packtext::pauseItem, menupause),
-        text(12, packtext::pauseItem, poppause),
-        text(13, packtext::winnersItem, menuwinn),
-        text(14, packtext::resetScoreItem, menunilscore),
-        text(16, packtext::newGameItem, N9),
-        text(60, packtext::hintItem, menuhint),
-        text(61, packtext::replayDealItem, menureplay),
-        text(62, packtext::dealNumberItem, menudealnumber),
-        text(63, packtext::statisticsItem, menustats),
-        textStep(17, packtext::mainCaption, static_cast<QWidget *>(this), &QWidget::setWindowTitle),
-        {18, packtext::applicationTitle,
-         [this](const QString &title) { Application.Title = title; }},
-        {48, packtext::helpFile, [this](const QString &file) { Application.HelpFile = file; }}};
-}
-
-void TForm1::createMenus() {
-    N1 = addMenu(menuBar(), u"N1"_s, u"&Файл"_s);
-    menuopt = addItem(N1, u"menuopt"_s, u"&Настройки"_s);
-    menudeck = addItem(N1, u"menudeck"_s, u"&Рубашка"_s);
-    N8 = addSeparator(N1, u"N8"_s);
-    N13 = addItem(N1, u"N13"_s, u"&Помощь"_s, Qt::Key_F1);
-    N11 = addItem(N1, u"N11"_s, u"&О программе"_s, Qt::Key_F12);
-    N2 = addSeparator(N1, u"N2"_s);
-    N3 = addItem(N1, u"N3"_s, u"В&ыход"_s);
-
-    N12 = addMenu(menuBar(), u"N12"_s, u"&Игра"_s);
-    N21 = addItem(N12, u"N21"_s, u"&Новая игра"_s, Qt::Key_F2);
-    N17 = addSeparator(N12, u"N17"_s);
-    menurozd = addItem(N12, u"menurozd"_s, u"&Вернуть в колоду"_s, Qt::Key_F4);
-    menurozd->setVisible(false);
-    menurozd->setEnabled(false);
-    menupause = addItem(N12, u"menupause"_s, u"&Пауза"_s, Qt::Key_F5);
-    menupause->setEnabled(false);
-    N14 = addSeparator(N12, u"N14"_s);
-    menunewgamer = addItem(N12, u"menunewgamer"_s, u"Новый игрок"_s);
-    N20 = addSeparator(N12, u"N20"_s);
-    menuwinn = addItem(N12, u"menuwinn"_s, u"Побе&дители"_s, Qt::Key_F9);
-    menupscore = addSeparator(N12, u"menupscore"_s);
-    menupscore->setVisible(false);
-    menunilscore = addItem(N12, u"menunilscore"_s, u"&Обнулить счёт"_s);
-    menunilscore->setVisible(false);
-    N40 = addSeparator(N12, u"N40"_s);
-    menuhint = addItem(N12, u"menuhint"_s, u"Подс&казка"_s, Qt::Key_H);
-    menureplay = addItem(N12, u"menureplay"_s, u"Сыграть &расклад снова"_s);
-    menudealnumber = addItem(N12, u"menudealnumber"_s, u"Расклад по но&меру..."_s);
-    menustats = addItem(N12, u"menustats"_s, u"&Статистика..."_s);
-    // They act on the deal on the table: until the first deal there is none.
-    for (QAction *item : {menuhint, menureplay, menudealnumber})
-        item->setEnabled(false);
-
-    N4 = addMenu(menuBar(), u"N4"_s, u"Тест"_s);
-    N131 = addItem(N4, u"N131"_s, u"Всегда правильно"_s);
-    N131->setCheckable(true);
-
-    connect(menuopt, &QAction::triggered, this, [this] { menuoptClick(); });
-    connect(menudeck, &QAction::triggered, this, [this] { menudeckClick(); });
-    connect(N13, &QAction::triggered, this, [this] { N13Click(); });
-    connect(N11, &QAction::triggered, this, [this] { N11Click(); });
-    connect(N3, &QAction::triggered, this, [this] { N3Click(); });
-    connect(N21, &QAction::triggered, this, [this] { N21Click(); });
-    connect(menurozd, &QAction::triggered, this, [this] { menurozdClick(); });
-    connect(menupause, &QAction::triggered, this, [this] { menupauseClick(); });
-    connect(menunewgamer, &QAction::triggered, this, [this] { menunewgamerClick(); });
-    connect(menuwinn, &QAction::triggered, this, [this] { menuwinnClick(); });
-    connect(menunilscore, &QAction::triggered, this, [this] { menunilscoreClick(); });
-    connect(menuhint, &QAction::triggered, this, [this] { menuhintClick(); });
-    connect(menureplay, &QAction::triggered, this, [this] { menureplayClick(); });
-    connect(menudealnumber, &QAction::triggered, this, [this] { menudealnumberClick(); });
-    connect(menustats, &QAction::triggered, this, [this] { menustatsClick(); });
-    connect(N131, &QAction::triggered, this, [this] { N131Click(); });
-}
-
-void TForm1::createPopup() {
-    // The pop-up's shortcuts only show beside its items: the same keys of the main menu do
-    // the work, so the window never sees one key bound twice.
-    Popup1 = new QMenu(this);
-    Popup1->setObjectName(u"Popup1"_s);
-    poppause = addItem(Popup1, u"poppause"_s, u"&Пауза"_s, Qt::Key_F5);
-    poppause->setEnabled(false);
-    N15 = addSeparator(Popup1, u"N15"_s);
-    N9 = addItem(Popup1, u"N9"_s, u"&Новая игра"_s, Qt::Key_F2);
-    connect(poppause, &QAction::triggered, this, [this] { menupauseClick(); });
-    connect(N9, &QAction::triggered, this, [this] { N21Click(); });
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { Popup1->popup(mapToGlobal(at)); });
-    setContextMenuPolicy(Qt::NoContextMenu);
+    platform::TextTable steps = menuTexts();
+    steps.insert(
+        steps.end(),
+        {platform::textStep(17, packtext::mainCaption, static_cast<QWidget *>(this),
+                            &QWidget::setWindowTitle),
+         {18, packtext::applicationTitle,
+          [this](const QString &title) { Application.Title = title; }},
+         {48, packtext::helpFile, [this](const QString &file) { Application.HelpFile = file; }}});
+    return steps;
 }
 
 TTableView *TForm1::createTable(TForm1 &form) {

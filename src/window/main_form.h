@@ -8,6 +8,7 @@
 #include "records/statistics.h"
 #include "window/tableview.h"
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <functional>
 #include <optional>
@@ -154,8 +155,27 @@ class TForm1 : public QMainWindow, private TTableShell, private TGameQuestions {
     static constexpr int notePanel = 1;
     static constexpr int scorePanel = 2;
 
+    // One row of the menus (menutable.cpp): a menu of the bar or the pop-up, or an item or a
+    // separator of the menu above it, with its given name, its caption before a pack is put on,
+    // its step and text in the language loader (step 0: none), its shortcut and handler, when it
+    // is available and the member that holds it.
+    struct TMenuRow {
+        enum class Kind { Bar, Popup, Item, Check, Separator };
+        enum class When { Always, InGame, ShownInGame, Never };
+        Kind kind = Kind::Item;
+        const char16_t *name = nullptr;
+        const char16_t *caption = u"";
+        int step = 0;
+        int text = 0;
+        QKeySequence shortcut{};
+        void (TForm1::*handler)() = nullptr;
+        When when = When::Always;
+        QAction *TForm1::*action = nullptr;
+        QMenu *TForm1::*menu = nullptr;
+    };
+    static const std::vector<TMenuRow> &menuTable();
     void createMenus();
-    void createPopup();
+    platform::TextTable menuTexts();
     // The client area, table-green, and the table view on it.
     static TTableView *createTable(TForm1 &form);
     void createStatusBar();

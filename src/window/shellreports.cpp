@@ -2,7 +2,6 @@
 
 #include "platform/widgets/statusbar.h"
 
-#include <QAction>
 #include <QTimer>
 
 void TForm1::timeTextChanged(const QString &text) {
@@ -18,14 +17,4 @@ void TForm1::clockRunning(bool on) {
         TimerGame->start();
     else
         TimerGame->stop();
-}
-
-void TForm1::gameOnChanged(bool on) {
-    menupause->setEnabled(on);
-    poppause->setEnabled(on);
-    menupscore->setVisible(on);
-    menunilscore->setVisible(on);
-    menuhint->setEnabled(on);
-    menureplay->setEnabled(on);
-    menudealnumber->setEnabled(on);
 }
