@@ -3,9 +3,11 @@
 #include "platform/widgets/screen.h"
 #include "platform/widgets/statusbar.h"
 #include "play/dealsolver.h"
+#include "play/gameposition.h"
 #include "play/solver.h"
 #include "support/play.h"
 #include "support/settings.h"
+#include "support/steppedexecutor.h"
 #include "window/focusmark.h"
 
 #include <QAction>
@@ -88,6 +90,8 @@ class DealHelpTest : public QObject {
     void aDealsNoteSetsWhatItsCardsEarnedBesideTheBestAndTheClocksShareApart();
     void onlyTheLatestEndedDealHearsOfItsBestResult_data();
     void onlyTheLatestEndedDealHearsOfItsBestResult();
+    void aHintAskedWhileTheDealIsSearchedShowsWhenAnAnswerComes_data();
+    void aHintAskedWhileTheDealIsSearchedShowsWhenAnAnswerComes();
     void theDealNumberBoxDealsOnlyANumber_data();
     void theDealNumberBoxDealsOnlyANumber();
     void statisticsThatCannotBeSavedAreToldOnce();
@@ -128,6 +132,7 @@ void DealHelpTest::theDealCommandsWaitForTheFirstDeal() {
     auto *action = child<QAction>(table.form, item.toLatin1().constData());
     QCOMPARE(action->isEnabled(), enabled);
     action->trigger();
+    table.searches.runAll();
     QCOMPARE(table.game.gameon, enabled);
     QCOMPARE(table.game.assisted, enabled);
     QCOMPARE(table.seams.modalShown.isEmpty(), !enabled || item != u"menudealnumber");
@@ -151,6 +156,7 @@ void DealHelpTest::anAssistedRunDoesNotEnterTheWinnersTable() {
     answerDealNumber(table, u"4242"_s);
     if (!help.isEmpty())
         trigger(table, help.toLatin1().constData());
+    table.searches.runAll();
     QCOMPARE(middlePanel(table).contains(assistedNote), !enters);
     const QWidget *notes = child<platform::TStatusBar>(table.form, "StatusGameBar")->panel(1);
     QCOMPARE(notes->toolTip().split(u'\n').contains(assistedNote), !enters);
@@ -197,6 +203,7 @@ void DealHelpTest::theHintMarksTheNextMoveOfTheBestLine() {
         table.alter([&](TGameState &state) { setPosition(state, top, peaks, next, 10); });
     const TGameState before = table.game;
     trigger(table, "menuhint");
+    table.searches.runAll();
     const auto *mark = table.form.findChild<TFocusMark *>(u"FocusMark"_s);
     QVERIFY(mark && mark->isVisible());
     QCOMPARE(mark->framed(), cardControl(table.form, expected)->geometry());
@@ -226,12 +233,11 @@ void DealHelpTest::aDealsBestResultShowsAfterItEndsUntilTheNextMove() {
     QFETCH(bool, searchDone);
     QFETCH(bool, movedMeanwhile);
     PlayTable table(QTime(8, 30, 15, 250));
-    DealSolver &solver = table.form.dealSolver();
-    solver.holdSearches(!searchDone);
     table.newGame();
     const quint32 number = table.game.dealnumber;
     QCOMPARE(middlePanel(table), u"Deal %1"_s.arg(number));
-    solver.waitForSearch();
+    if (searchDone)
+        table.searches.runAll();
     const solver::BestLine best =
         solver::bestLine(solver::Position::ofDeal(numbersFromKeys(keysFromSeed(number))));
     QVERIFY(best.proven);
@@ -257,8 +263,7 @@ void DealHelpTest::aDealsBestResultShowsAfterItEndsUntilTheNextMove() {
         QCOMPARE(middlePanel(table), done + u"best: working it out…"_s);
         if (movedMeanwhile)
             table.clickStock();
-        solver.holdSearches(false);
-        solver.waitForSearch();
+        table.searches.runAll();
     }
     const QString next = u"Deal %1"_s.arg(table.game.dealnumber);
     QCOMPARE(middlePanel(table), movedMeanwhile ? next : expected);
@@ -285,10 +290,15 @@ void DealHelpTest::aDealsBestResultShowsAfterItEndsUntilTheNextMove() {
 // out, and then finds the deal's best line by itself.
 void DealHelpTest::aDealsSearchStartsByItselfOnceTheEventLoopRuns() {
     const solver::Position first = solver::Position::ofDeal(numbersFromKeys(keysFromSeed(7)));
-    DealSolver solver;
+    SteppedExecutor executor;
+    DealSolver solver(nullptr, executor);
     solver.start(first);
+    QCOMPARE(executor.waiting(), 0);
+    SteppedExecutor::deliver();
+    QCOMPARE(executor.waiting(), 1);
     QVERIFY(!solver.solved());
-    QTRY_VERIFY_WITH_TIMEOUT(solver.solved(), 20000);
+    executor.runAll();
+    QVERIFY(solver.solved());
     const std::optional<DealBest> best = solver.finishDeal();
     QVERIFY(best);
     QCOMPARE(best->best.score, solver::bestLine(first).score);
@@ -315,9 +325,10 @@ void DealHelpTest::aDealsBestLineClearsThePeaksWhereALineThatClearsEarnsAsMuch()
     QFETCH(bool, clears);
     QFETCH(bool, clearable);
     const solver::Position first = solver::Position::ofDeal(numbersFromKeys(keysFromSeed(deal)));
-    DealSolver solver;
+    SteppedExecutor executor;
+    DealSolver solver(nullptr, executor);
     solver.start(first);
-    solver.waitForSearch();
+    executor.runAll();
     const std::optional<DealBest> found = solver.finishDeal();
     QVERIFY(found);
     QCOMPARE(found->best.score, score);
@@ -386,12 +397,13 @@ void DealHelpTest::aDealsNoteSetsWhatItsCardsEarnedBesideTheBestAndTheClocksShar
     table.settings.ShowDialog = false;
     table.newGame();
     table.form.model().playDeal(deal);
-    table.form.dealSolver().waitForSearch();
+    table.searches.runAll();
     const TPlayerStats before = table.form.statistics().value(table.game.gamer);
     for (bool first = true; table.game.dealnumber == deal; first = false) {
         int place = stockSlot;
         if (hints) {
             trigger(table, "menuhint");
+            table.searches.runAll();
             place = table.form.table().focusplace();
         }
         place == stockSlot ? table.clickStock() : table.clickCard(place);
@@ -409,8 +421,8 @@ void DealHelpTest::aDealsNoteSetsWhatItsCardsEarnedBesideTheBestAndTheClocksShar
 }
 
 void DealHelpTest::onlyTheLatestEndedDealHearsOfItsBestResult_data() {
-    QTest::addColumn<bool>("olderSearching"); // when the next deal ends, else not started yet
-    QTest::newRow("the older search running") << true;
+    QTest::addColumn<bool>("olderFound"); // when the next deal ends, else not searched yet
+    QTest::newRow("the older result on its way") << true;
     QTest::newRow("the older search not started") << false;
 }
 
@@ -418,27 +430,72 @@ void DealHelpTest::onlyTheLatestEndedDealHearsOfItsBestResult_data() {
 // search off: only the latest result is still wanted, and the new deal does not wait for the
 // old search to stop.
 void DealHelpTest::onlyTheLatestEndedDealHearsOfItsBestResult() {
-    QFETCH(bool, olderSearching);
+    QFETCH(bool, olderFound);
     const auto deal = [](quint32 number) {
         return solver::Position::ofDeal(numbersFromKeys(keysFromSeed(number)));
     };
-    DealSolver solver;
+    SteppedExecutor executor;
+    DealSolver solver(nullptr, executor);
     QList<DealBest> heard;
     connect(&solver, &DealSolver::endedDealSolved, this,
             [&](const DealBest &best) { heard << best; });
-    solver.holdSearches(true);
     solver.start(deal(43512345));
     QVERIFY(!solver.finishDeal());
-    if (olderSearching)
-        solver.holdSearches(false);
+    if (olderFound)
+        executor.run();
     solver.start(deal(7));
     QVERIFY(!solver.finishDeal());
-    solver.holdSearches(false);
-    solver.waitForSearch();
+    executor.runAll();
     QCOMPARE(heard.size(), 1);
     const int latest = solver::bestLine(deal(7)).score;
     QVERIFY(solver::bestLine(deal(43512345)).score != latest);
     QCOMPARE(heard.first().best.score, latest);
+}
+
+void DealHelpTest::aHintAskedWhileTheDealIsSearchedShowsWhenAnAnswerComes_data() {
+    QTest::addColumn<QString>("meanwhile"); // what happens after the hint is asked
+    QTest::newRow("the deal's search ends first") << u"deal"_s;
+    QTest::newRow("the hint's own short search ends first") << u"own"_s;
+    QTest::newRow("the player draws before an answer") << u"draw"_s;
+    QTest::newRow("the player pauses before an answer") << u"pause"_s;
+}
+
+// The window never waits for a search: the hint is asked, the player may go on, and the mark
+// moves when the first answer comes, the deal's best line or, if a short search of the
+// position's own ends first, the best that one found. An answer to a position the player has
+// left, or to a paused game, shows nothing and counts no hint.
+void DealHelpTest::aHintAskedWhileTheDealIsSearchedShowsWhenAnAnswerComes() {
+    QFETCH(QString, meanwhile);
+    PlayTable table;
+    table.newGame();
+    SteppedExecutor::deliver();
+    QCOMPARE(table.searches.waiting(), 1);
+    const solver::Position first = solver::positionOf(table.game);
+    trigger(table, "menuhint");
+    QCOMPARE(table.searches.waiting(), 2);
+    const auto *mark = table.form.findChild<TFocusMark *>(u"FocusMark"_s);
+    QVERIFY(!mark->isVisible());
+    QVERIFY(!table.game.assisted);
+    if (meanwhile == u"draw")
+        table.clickStock();
+    else if (meanwhile == u"pause")
+        table.togglePause();
+    table.searches.run(meanwhile == u"own" ? 1 : 0);
+    SteppedExecutor::deliver();
+    const bool shown = meanwhile == u"deal" || meanwhile == u"own";
+    QCOMPARE(mark->isVisible(), shown);
+    if (meanwhile == u"deal") {
+        solver::Solver fresh;
+        const solver::Move best = solveDeal(fresh, first)->best.line.front();
+        QCOMPARE(table.form.table().focusplace(), best.isDraw() ? stockSlot : best.slot);
+    }
+    const int marked = table.form.table().focusplace();
+    if (shown)
+        QVERIFY(first.isLegal(solver::Move{marked == stockSlot ? 0 : marked}));
+    table.searches.runAll();
+    QCOMPARE(table.form.table().focusplace(), marked);
+    QCOMPARE(table.game.assisted, shown);
+    QCOMPARE(loadStatistics().value(table.game.gamer).hintsTaken, shown ? 1 : 0);
 }
 
 void DealHelpTest::theDealNumberBoxDealsOnlyANumber_data() {

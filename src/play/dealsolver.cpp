@@ -1,49 +1,53 @@
 #include "play/dealsolver.h"
 
-#include <QCoreApplication>
 #include <chrono>
+#include <mutex>
 
 using namespace std::chrono_literals;
 
 namespace {
 
-// The longest the calling thread searches itself, so that the window never stalls noticeably.
-constexpr auto foregroundBudget = 100ms;
+// How long a hint's own search may take: short enough that the player hardly waits for the
+// mark, and the best line found by then is a fair answer.
+constexpr auto hintBudget = 100ms;
 
 } // namespace
 
+// What the searches of one deal know. A solver serves one search at a time: the deal's, then
+// the hints away from its line. It lives as long as a search still uses it, which may be a while
+// after the deal is done with.
+struct DealSolver::Known {
+    std::mutex inUse;
+    solver::Solver solver;
+};
+
+// Destroying a search calls its work off.
 struct DealSolver::Search {
     Search(unsigned id, const solver::Position &first) : id(id), first(first) {}
-    ~Search() { stop(); }
-
-    // Cancels a running worker and waits for it; the work done stays with the solver.
-    void stop() {
-        cancel = true;
-        if (worker.joinable())
-            worker.join();
-        cancel = false;
-    }
-    bool waiting() const { return !worker.joinable() && !result; }
-    // No worker runs for it any more: destroying it waits for nothing.
-    bool idle() const { return !worker.joinable() || workerDone; }
 
     const unsigned id;
     const solver::Position first;
-    solver::Solver solver;
-    std::atomic<bool> cancel{false};
-    std::atomic<bool> workerDone{false}; // the worker has nothing left to do but be joined
-    std::thread worker;
-    std::optional<DealBest> result; // on the calling thread
+    std::shared_ptr<Known> known = std::make_shared<Known>();
+    platform::TTask task;
+    bool launched = false;
+    std::optional<DealBest> result; // on the interface thread
 };
 
-DealSolver::DealSolver(QObject *parent) : QObject(parent) {}
+struct DealSolver::Hint {
+    solver::Position position;
+    platform::TTask task;
+};
+
+DealSolver::DealSolver(QObject *parent, platform::TExecutor &executor)
+    : QObject(parent), executor(executor) {}
 
 DealSolver::~DealSolver() = default;
 
 void DealSolver::start(const solver::Position &first) {
-    drop(std::exchange(running, std::make_unique<Search>(++lastId, first)));
-    // The worker starts once the caller is back in its event loop: a new thread, set to work at
-    // once, would take a processor from the deal still being laid out and painted.
+    hint.reset();
+    running = std::make_unique<Search>(++lastId, first);
+    // The search starts once the caller is back in its event loop: set to work at once, it
+    // would take a processor from the deal still being laid out and painted.
     QMetaObject::invokeMethod(this, &DealSolver::schedule, Qt::QueuedConnection);
 }
 
@@ -52,45 +56,41 @@ bool DealSolver::solved() const {
 }
 
 std::optional<DealBest> DealSolver::finishDeal() {
+    hint.reset();
     if (!running)
         return std::nullopt;
     if (running->result)
         return running->result;
     // An older ended deal's search gives way: only the latest deal's result is still wanted.
-    drop(std::exchange(ended, std::move(running)));
+    ended = std::move(running);
     schedule();
     return std::nullopt;
 }
 
-void DealSolver::drop(std::unique_ptr<Search> search) {
-    if (search) {
-        search->cancel = true;
-        dropped.push_back(std::move(search));
-    }
-    std::erase_if(dropped, [](const std::unique_ptr<Search> &old) { return old->idle(); });
-}
-
 void DealSolver::launch(Search &search) {
-    search.workerDone = false;
-    search.worker = std::thread([this, &search] {
-        if (const auto best = solveDeal(search.solver, search.first, {0, {}, &search.cancel}))
-            QMetaObject::invokeMethod(
-                this, [this, id = search.id, best = *best] { delivered(id, best); },
-                Qt::QueuedConnection);
-        search.workerDone = true;
-    });
+    search.launched = true;
+    auto found = std::make_shared<std::optional<DealBest>>();
+    search.task = platform::TTask(
+        [known = search.known, first = search.first, found](const std::atomic<bool> &cancelled) {
+            const std::lock_guard guard(known->inUse);
+            *found = solveDeal(known->solver, first, {0, {}, &cancelled});
+        },
+        this,
+        [this, id = search.id, found] {
+            if (*found)
+                delivered(id, **found);
+        },
+        platform::TPriority::normal, executor);
 }
 
 // One search at a time: an ended deal's first, since its player is waiting for the result.
 void DealSolver::schedule() {
-    if (held)
-        return;
     if (ended) {
-        if (ended->waiting())
+        if (!ended->launched)
             launch(*ended);
         return;
     }
-    if (running && running->waiting())
+    if (running && !running->launched)
         launch(*running);
 }
 
@@ -100,41 +100,56 @@ void DealSolver::delivered(unsigned id, const DealBest &best) {
         schedule();
         emit endedDealSolved(best);
     } else if (running && running->id == id) {
-        running->stop();
         running->result = best;
+        if (hint)
+            if (const auto move = nextOnLine(running->first, best.best.line, hint->position))
+                answerHint(*move);
     }
 }
 
-std::optional<solver::Move> DealSolver::nextMove(const solver::Position &position) {
+void DealSolver::askHint(const solver::Position &position) {
+    hint.reset();
     if (!running)
-        return std::nullopt;
-    if (running->result)
-        if (const auto move = nextOnLine(running->first, running->result->best.line, position))
-            return move;
-    running->stop();
-    const solver::BestLine line =
-        bestLineClearingFirst(running->solver, position, {0, foregroundBudget, nullptr});
-    schedule();
-    if (line.line.empty())
-        return std::nullopt;
-    return line.line.front();
-}
-
-void DealSolver::holdSearches(bool hold) {
-    held = hold;
-    schedule();
-}
-
-void DealSolver::waitForSearch() {
-    schedule();
-    // The ended deal's search goes first; delivering its result starts the running deal's.
-    for (;;) {
-        Search *search = ended && ended->worker.joinable()       ? ended.get()
-                         : running && running->worker.joinable() ? running.get()
-                                                                 : nullptr;
-        if (!search)
-            return;
-        search->worker.join();
-        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+        return;
+    if (!running->result) {
+        searchHint(position, nullptr);
+        return;
     }
+    if (const auto move = nextOnLine(running->first, running->result->best.line, position)) {
+        emit hintFound(position, *move);
+        return;
+    }
+    searchHint(position, running->known);
+}
+
+// A search of the hint's own, with the deal's solver once the deal's search is done with it and
+// so with all it knows, or else with one of its own beside the deal's search.
+void DealSolver::searchHint(const solver::Position &position, std::shared_ptr<Known> knowing) {
+    auto found = std::make_shared<solver::BestLine>();
+    hint = std::make_unique<Hint>(Hint{position, {}});
+    hint->task = platform::TTask(
+        [position, knowing = std::move(knowing), found](const std::atomic<bool> &cancelled) {
+            const solver::Budget budget{0, hintBudget, &cancelled};
+            if (knowing) {
+                const std::lock_guard guard(knowing->inUse);
+                *found = bestLineClearingFirst(knowing->solver, position, budget);
+            } else {
+                solver::Solver own;
+                *found = bestLineClearingFirst(own, position, budget);
+            }
+        },
+        this,
+        [this, found] {
+            if (found->line.empty())
+                hint.reset();
+            else
+                answerHint(found->line.front());
+        },
+        platform::TPriority::normal, executor);
+}
+
+void DealSolver::answerHint(solver::Move move) {
+    const solver::Position asked = hint->position;
+    hint.reset();
+    emit hintFound(asked, move);
 }

@@ -62,6 +62,7 @@ struct Position {
     // Whether the position can arise in a deal: nothing gone before its covers, nothing played
     // before the first draw, a top card that is on the waste, a chain of at least 1.
     bool isSound() const;
+    bool operator==(const Position &) const = default;
 };
 
 // The slots whose going frees a slot: its two covers, or none for the bottom row.

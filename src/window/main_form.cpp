@@ -39,6 +39,7 @@ TForm1::TForm1(platform::TApplication &application)
     createStatusBar();
     describeStatusBar();
     connect(dealsolver, &DealSolver::endedDealSolved, this, &TForm1::endedDealSolved);
+    connect(dealsolver, &DealSolver::hintFound, this, &TForm1::hintFound);
     qApp->installEventFilter(this);
 }
 

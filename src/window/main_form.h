@@ -26,6 +26,10 @@ class TFormVict;
 class TFormSelLang;
 class DealSolver;
 struct DealBest;
+namespace solver {
+struct Move;
+struct Position;
+} // namespace solver
 
 namespace platform {
 struct TApplication;
@@ -196,6 +200,7 @@ class TForm1 : public QMainWindow, private TTableShell, private TGameQuestions {
     void assistedMarked() override;
     void moveMade() override;
     void endedDealSolved(const DealBest &best);
+    void hintFound(const solver::Position &asked, solver::Move move);
     void keepStatistics();
     void statisticsUnsaved();
     void showDealNote(const TDealOutcome &outcome, const std::optional<DealBest> &best);

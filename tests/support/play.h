@@ -2,8 +2,10 @@
 
 #include "app/program.h"
 #include "platform/widgets/panel.h"
+#include "play/dealsolver.h"
 #include "support/controls.h"
 #include "support/seams.h"
+#include "support/steppedexecutor.h"
 #include "support/table.h"
 #include "table/shuffle.h"
 
@@ -21,6 +23,8 @@ class PlayTable : public TableInputs {
     ~PlayTable() override;
 
     SeamFixture seams;
+    // The running deal's searches and hints, which run when the test steps them.
+    SteppedSeam searches{searchExecutor};
     std::unique_ptr<TProgram> program;
     TForm1 &form;
     const TGameState &game;
