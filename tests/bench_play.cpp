@@ -22,12 +22,13 @@ class BenchPlay : public QObject {
 void BenchPlay::theFirstDealOfARunWithItsRepaint() {
     QList<qint64> nanoseconds;
     for (int run = 0; run < 21; ++run) {
+        SteppedSeam readers{pictureReaders};
         PlayTable table;
         table.settings.ShowDialog = false;
         QVERIFY(QTest::qWaitForWindowExposed(&table.form));
         QCoreApplication::processEvents();
         QVERIFY(table.form.table().cardimage(1));
-        table.program->BankForm.waitForReadAhead();
+        readers.runAll();
         // Timed from the player's answer to the name dialog: the time the dialog is up is the
         // player's, not the deal's.
         QElapsedTimer timer;

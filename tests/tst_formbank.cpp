@@ -1,5 +1,6 @@
 #include "pictures/Formbank.h"
 #include "platform/widgets/picture.h"
+#include "support/steppedexecutor.h"
 
 #include <QColor>
 #include <QFile>
@@ -425,12 +426,14 @@ void TestFormbank::picturesAreReadOnlyWhenFirstAskedFor() {
 }
 
 void TestFormbank::readingAheadFillsTheStoreWithTheSamePictures() {
+    SteppedSeam readers{pictureReaders};
     TBankForm store;
     // A picture asked for before keeps its place and its pixels: cards show it already.
     const QImage *ace = store.face(2, 14);
     const qint64 aceKey = ace->cacheKey();
     store.readAhead();
-    store.waitForReadAhead();
+    QCOMPARE(readers.priorities, QList{platform::TPriority::low});
+    readers.runAll();
     QCOMPARE(store.face(2, 14), ace);
     QCOMPARE(ace->cacheKey(), aceKey);
     for (const QString &name : TBankForm::pictureNames())
@@ -439,7 +442,7 @@ void TestFormbank::readingAheadFillsTheStoreWithTheSamePictures() {
     // Every picture is in: another ratio renews them all.
     TBankForm other;
     other.readAhead();
-    other.waitForReadAhead();
+    readers.runAll();
     QCOMPARE(other.useRatio(2).size(), TBankForm::pictureNames().size());
 }
 
@@ -458,13 +461,14 @@ void TestFormbank::picturesReadAheadForAnEarlierStoreAreDropped() {
     QVERIFY(QFile::remove(dir.filePath("ImRub3.png")));
     QVERIFY(red.save(dir.filePath("ImRub3.png")));
 
+    SteppedSeam readers{pictureReaders};
     TBankForm store;
     store.readAhead();
     if (refill)
         QVERIFY(store.load(dir.path()));
     else
         store.useRatio(2);
-    store.waitForReadAhead();
+    readers.runAll();
     if (refill) {
         QCOMPARE(store.back(3)->pixel(0, 0), QColor(Qt::red).rgb());
     } else {

@@ -5,6 +5,7 @@
 #include "platform/widgets/statusbar.h"
 #include "support/controls.h"
 #include "support/seams.h"
+#include "support/steppedexecutor.h"
 
 #include <QLineEdit>
 #include <QMenuBar>
@@ -108,6 +109,7 @@ void MainWindowTest::theNineWindowsAreCreatedOnceInOrderWithTheirDesign() {
 
 void MainWindowTest::theWindowWorksAheadOnceItHasDrawnItsFirstFrame() {
     SeamFixture seams;
+    SteppedSeam readers{pictureReaders};
     TProgram program;
     auto winnersRow = [&] {
         return program.Formwin.findChild<QWidget *>(QStringLiteral("tablepanel1"));
@@ -116,7 +118,7 @@ void MainWindowTest::theWindowWorksAheadOnceItHasDrawnItsFirstFrame() {
     program.Form1.show();
     QVERIFY(QTest::qWaitForWindowExposed(&program.Form1));
     QCoreApplication::processEvents();
-    program.BankForm.waitForReadAhead();
+    readers.runAll();
     // The card controls are made, and wait hidden for the first deal.
     std::array<const platform::TImage *, cardCount + 1> made{};
     for (int n = 1; n <= cardCount; ++n) {

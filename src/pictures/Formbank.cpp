@@ -2,14 +2,10 @@
 
 #include "platform/widgets/picture.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QScreen>
-
-#include <sys/resource.h>
-#include <unistd.h>
 
 TBankForm::TBankForm(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("BankForm"));
@@ -71,7 +67,7 @@ QImage TBankForm::readFile(const QString &file, int density) {
 }
 
 void TBankForm::readAhead() {
-    if (reader.joinable())
+    if (reader.active())
         return;
     QList<std::pair<QString, QString>> unread;
     for (auto slot = pictures.cbegin(); slot != pictures.cend(); ++slot)
@@ -79,20 +75,21 @@ void TBankForm::readAhead() {
             unread.append({slot.key(), slot->file});
     if (unread.isEmpty())
         return;
-    reader = std::jthread([this, unread, density = Density,
-                           generation = Generation](std::stop_token stop) {
+    auto read = std::make_shared<QList<std::pair<QString, QImage>>>();
+    reader = platform::TTask(
+        [unread, density = Density, read](const std::atomic<bool> &cancelled) {
+            for (const auto &[name, file] : unread) {
+                if (cancelled)
+                    return;
+                read->append({name, readFile(file, density)});
+            }
+        },
+        this,
+        [this, read, density = Density, generation = Generation] {
+            takeReadAhead(generation, density, *read);
+        },
         // Whatever the window does meanwhile comes first.
-        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
-        QList<std::pair<QString, QImage>> read;
-        for (const auto &[name, file] : unread) {
-            if (stop.stop_requested())
-                return;
-            read.append({name, readFile(file, density)});
-        }
-        QMetaObject::invokeMethod(
-            this, [this, generation, density, read] { takeReadAhead(generation, density, read); },
-            Qt::QueuedConnection);
-    });
+        platform::TPriority::low, pictureReaders());
 }
 
 void TBankForm::takeReadAhead(int generation, int density,
@@ -108,13 +105,6 @@ void TBankForm::takeReadAhead(int generation, int density,
             slot->read = true;
         }
     }
-}
-
-void TBankForm::waitForReadAhead() {
-    if (!reader.joinable())
-        return;
-    reader.join();
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 int TBankForm::faceIndex(int suit, int picno) {

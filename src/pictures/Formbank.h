@@ -6,8 +6,13 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "platform/core/task.h"
+
 #include <array>
-#include <thread>
+#include <functional>
+
+// Where the store reads ahead: the program's workers, unless a test steps the reading by hand.
+inline std::function<platform::TExecutor &()> pictureReaders = platform::workers;
 
 // The picture store: a window that is never shown and holds the 52 faces, the 12 backs and the
 // three table pictures. Card controls take copies of these pictures; the store's own never change
@@ -41,8 +46,6 @@ class TBankForm : public QWidget {
     // are read. A picture asked for before then is read at once, as ever. Called once the main
     // window has shown its first frame.
     void readAhead();
-    // Waits until the pictures read ahead are in the store (tests and benchmarks).
-    void waitForReadAhead();
 
   private:
     struct Slot {
@@ -68,6 +71,6 @@ class TBankForm : public QWidget {
     int Density = 1;
     // Counts the fillings, so that pictures read ahead for an earlier one are dropped.
     int Generation = 0;
-    // Last, so that it is stopped and joined first when the store goes; what it read is dropped.
-    std::jthread reader;
+    // Called off when the store goes; what it read is dropped.
+    platform::TTask reader;
 };
