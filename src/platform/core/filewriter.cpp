@@ -4,46 +4,45 @@
 
 namespace platform {
 
+TFileWriter::TFileWriter(TExecutor &executor) : executor(executor) {}
+
 TFileWriter::~TFileWriter() {
-    {
-        const std::lock_guard guard(lock);
-        ending = true;
-    }
-    changed.notify_all();
-    if (worker.joinable())
-        worker.join();
+    settle();
 }
 
 void TFileWriter::write(const QString &path, std::function<void()> step,
                         std::function<void()> failed) {
-    {
-        const std::lock_guard guard(lock);
-        Job job{path, std::move(step), std::move(failed)};
-        if (!waiting.empty() && waiting.back().path == path)
-            waiting.back() = std::move(job);
-        else
-            waiting.push_back(std::move(job));
-        if (!worker.joinable())
-            worker = std::thread([this] { work(); });
+    const std::lock_guard guard(lock);
+    Job job{path, std::move(step), std::move(failed)};
+    if (!waiting.empty() && waiting.back().path == path)
+        waiting.back() = std::move(job);
+    else
+        waiting.push_back(std::move(job));
+    if (!draining) {
+        draining = true;
+        drainer = TTask([this](const std::atomic<bool> &) { drain(); }, nullptr, {},
+                        TPriority::normal, executor);
     }
-    changed.notify_all();
 }
 
 bool TFileWriter::settle() {
-    std::unique_lock guard(lock);
-    changed.wait(guard, [this] { return waiting.empty() && !writing; });
-    return lastWritten;
+    for (;;) {
+        std::shared_future<void> drained;
+        {
+            const std::lock_guard guard(lock);
+            if (!draining)
+                return lastWritten;
+            drained = drainer.ended();
+        }
+        drained.wait();
+    }
 }
 
-void TFileWriter::work() {
+void TFileWriter::drain() {
     std::unique_lock guard(lock);
-    for (;;) {
-        changed.wait(guard, [this] { return ending || !waiting.empty(); });
-        if (waiting.empty())
-            return;
+    while (!waiting.empty()) {
         Job job = std::move(waiting.front());
         waiting.pop_front();
-        writing = true;
         guard.unlock();
         bool written = true;
         try {
@@ -54,10 +53,9 @@ void TFileWriter::work() {
         if (!written && job.failed)
             job.failed();
         guard.lock();
-        writing = false;
         lastWritten = written;
-        changed.notify_all();
     }
+    draining = false;
 }
 
 } // namespace platform
