@@ -605,14 +605,14 @@ void PlatformTest::aWindowsFirstFrameGoesToMemoryPagedInAhead() {
     FirstPaintMemory painted(window);
     if (shown)
         window.show();
-    std::jthread paging = platform::readyFirstFrame(window);
-    QCOMPARE(paging.joinable(), shown);
+    const platform::TTask paging = platform::readyFirstFrame(window);
+    QCOMPARE(paging.active(), shown);
     if (!shown) {
         // Nothing is made for a window that has not gone to the window system.
         QVERIFY(!window.backingStore());
         return;
     }
-    paging.join();
+    paging.ended().wait();
     QVERIFY(!painted.bits);
     QBackingStore &store = *window.backingStore();
     QCOMPARE(store.size(), size);

@@ -46,6 +46,7 @@ TForm1::TForm1(platform::TApplication &application)
 // A failed write of the statistics calls back to the window, so the writes end first.
 TForm1::~TForm1() {
     settleStatistics();
+    firstFramePaging.ended().wait();
 }
 
 void TForm1::attachWindows(const TWindows &others) {

@@ -235,10 +235,10 @@ class TForm1 : public QMainWindow, private TTableShell, private TGameQuestions {
     bool assistednote = false;         // said once, when the run becomes assisted
     bool storenote = false;            // said once, when the statistics could not be saved
     bool storetold = false;
-    bool splashDue = false;         // FormShow has run; the splash is to show
-    bool workedAhead = false;       // see workAhead
-    bool firstFrameReadied = false; // see setVisible
-    std::jthread firstFramePaging;  // joined before the window goes
+    bool splashDue = false;           // FormShow has run; the splash is to show
+    bool workedAhead = false;         // see workAhead
+    bool firstFrameReadied = false;   // see setVisible
+    platform::TTask firstFramePaging; // ended before the window goes
     // A deal that ended before its best result was known: counted and shown when it comes.
     struct TAwaitedBest {
         TDealOutcome outcome;

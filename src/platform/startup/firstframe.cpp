@@ -11,7 +11,7 @@
 
 namespace platform {
 
-std::jthread readyFirstFrame(QWidget &window) {
+TTask readyFirstFrame(QWidget &window) {
 #ifdef MADV_POPULATE_WRITE
     QBackingStore *store = window.backingStore();
     if (!store || !window.isWindow() || !window.windowHandle())
@@ -36,8 +36,9 @@ std::jthread readyFirstFrame(QWidget &window) {
         return {};
     // Paging in changes no byte of the memory, so it does no harm even if the store has been
     // replaced meanwhile; the memory is then paged in as it is used, as without it.
-    return std::jthread(
-        [start, length] { madvise(reinterpret_cast<void *>(start), length, MADV_POPULATE_WRITE); });
+    return TTask([start, length](const std::atomic<bool> &) {
+        madvise(reinterpret_cast<void *>(start), length, MADV_POPULATE_WRITE);
+    });
 #else
     (void)window;
     return {};

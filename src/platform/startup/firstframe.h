@@ -1,6 +1,6 @@
 #pragma once
 
-#include <thread>
+#include "platform/core/task.h"
 
 class QWidget;
 
@@ -11,9 +11,9 @@ namespace platform {
 // a window of the game's size, and four times as many at twice the density, all on the way to
 // the window's first frame. Called once the window has gone to the window system, this makes the
 // window's store at its size then and pages its memory in on a thread of its own, while the
-// window manager frames the window; the first paint then finds it there. The returned thread
-// ends by itself and must be joined before the window goes (an empty one when there is nothing
-// to page in).
-[[nodiscard]] std::jthread readyFirstFrame(QWidget &window);
+// window manager frames the window; the first paint then finds it there. The returned task ends
+// by itself and must have ended before the window goes (an empty one when there is nothing to
+// page in).
+[[nodiscard]] TTask readyFirstFrame(QWidget &window);
 
 } // namespace platform
