@@ -16,6 +16,8 @@ namespace {
 // A screen's ratio is fixed when the application starts, so each ratio is looked at by a child
 // process of this program, started with QT_SCALE_FACTOR and this argument.
 constexpr char reportArgument[] = "--report-pictures";
+// A child on two screens, the second of twice the density, that moves its windows there.
+constexpr char movedArgument[] = "--report-moved";
 
 // What the whole program, started and shown, hands out on this process's screen: one line per
 // picture, "what width height devicePixelRatio" in device pixels.
@@ -48,18 +50,46 @@ int reportPictures() {
     return 0;
 }
 
+// What follows a window to a screen of another ratio, told by Qt's internal screen change: the
+// main window's store pictures and a picture control that shows a file, in a window of its own.
+int reportMoved() {
+    SeamFixture seams;
+    writeStoreFile(seams, "[Format]\nFrstHlp=2\n");
+    TProgram program;
+    program.Form1.show();
+    platform::TImage own;
+    own.setPictureFile(u":/pictures/about/Image1.png"_s);
+    own.show();
+    if (!QTest::qWaitForWindowExposed(&own))
+        return 1;
+    own.repaint();
+    QTextStream out(stdout);
+    const auto report = [&out](const char *what, const QImage &picture) {
+        out << what << ' ' << picture.width() << ' ' << picture.height() << ' '
+            << picture.devicePixelRatio() << '\n';
+    };
+    report("own-before", own.picture());
+    QScreen *denser = QGuiApplication::screens().last();
+    program.Form1.windowHandle()->setScreen(denser);
+    own.windowHandle()->setScreen(denser);
+    report("stock", child<platform::TImage>(program.Form1, "ImageNew")->picture());
+    report("own", own.picture());
+    return 0;
+}
+
 struct Reported {
     QSize size;
     qreal ratio = 0;
 };
 
-QHash<QString, Reported> picturesAtScaleOnce(const QString &scale) {
+QHash<QString, Reported> childReport(const QString &platform, const QString &scale,
+                                     const char *argument) {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"QT_SCALE_FACTOR"_s, scale);
-    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    env.insert(u"QT_QPA_PLATFORM"_s, platform);
     child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(reportArgument)});
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(argument)});
     if (!child.waitForFinished(60000) || child.exitCode() != 0)
         return {};
     QHash<QString, Reported> reported;
@@ -76,7 +106,7 @@ QHash<QString, Reported> picturesAtScaleOnce(const QString &scale) {
 QHash<QString, Reported> picturesAtScale(const QString &scale) {
     static QHash<QString, QHash<QString, Reported>> reports;
     if (!reports.contains(scale))
-        reports.insert(scale, picturesAtScaleOnce(scale));
+        reports.insert(scale, childReport(u"offscreen"_s, scale, reportArgument));
     return reports.value(scale);
 }
 
@@ -90,6 +120,7 @@ class TestDensity : public QObject {
     void everyPictureComesDrawnForTheScreensRatio();
     void theWindowIconComesDrawnForTheScreensRatio_data();
     void theWindowIconComesDrawnForTheScreensRatio();
+    void picturesFollowTheirWindowToAScreenOfAnotherRatio();
 };
 
 void TestDensity::everyPictureComesDrawnForTheScreensRatio_data() {
@@ -132,10 +163,32 @@ void TestDensity::theWindowIconComesDrawnForTheScreensRatio() {
     QCOMPARE(at[u"window-icon"_s].size, QSize(128, 128) * density);
 }
 
+// Qt tells a widget that its window moved to another screen by an event of its own internals;
+// this fails when Qt stops sending it.
+void TestDensity::picturesFollowTheirWindowToAScreenOfAnotherRatio() {
+    QTemporaryDir dir;
+    QFile screens(dir.filePath(u"screens.json"_s));
+    QVERIFY(screens.open(QIODevice::WriteOnly));
+    screens.write(R"({"screens": [
+        {"name": "one", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "dpr": 1},
+        {"name": "two", "x": 1024, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "dpr": 2}
+    ]})");
+    screens.close();
+    const QHash<QString, Reported> at =
+        childReport(u"offscreen:configfile="_s + screens.fileName(), u"1"_s, movedArgument);
+    QVERIFY2(!at.isEmpty(), "the program did not report its pictures");
+    QCOMPARE(at[u"stock"_s].ratio, 2.0);
+    QCOMPARE(at[u"stock"_s].size, QSize(142, 192));
+    QCOMPARE(at[u"own-before"_s].ratio, 1.0);
+    QCOMPARE(at[u"own"_s].ratio, 2.0);
+}
+
 int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
     if (argc > 1 && qstrcmp(argv[1], reportArgument) == 0)
         return reportPictures();
+    if (argc > 1 && qstrcmp(argv[1], movedArgument) == 0)
+        return reportMoved();
     TestDensity test;
     return QTest::qExec(&test, argc, argv);
 }
