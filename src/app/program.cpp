@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include "app/start.h"
+
 using namespace Qt::StringLiterals;
 
 // The title the program carries until a language pack names it.
@@ -9,6 +11,7 @@ TProgram::TProgram() : Application{u"Brenmoor (alpha version)"_s, {}}, Form1(App
     for (platform::TDialogWindow *dialog : std::initializer_list<platform::TDialogWindow *>{
              &Formsmena, &aboutform, &FormOptions, &Formwin, &FormEnter, &FormVict, &FormSelLang})
         dialog->setHelpProvider(Application);
+    workAheadOnceDrawn(*this);
 }
 
 // A window still shown when it is destroyed hides itself then, and a dialog that hides moves the

@@ -7,8 +7,42 @@
 #include "records/storelayout.h"
 
 #include <QApplication>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+class TWorkAhead : public QObject {
+  public:
+    explicit TWorkAhead(TProgram &program) : QObject(&program.Form1), program(program) {
+        program.Form1.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint) {
+            program.Form1.removeEventFilter(this);
+            // The frame goes to the window system once this paint is over: the work waits.
+            QTimer::singleShot(0, this, [this] {
+                program.BankForm.readAhead();
+                program.Form1.table().makeCardControls();
+                program.Formwin.buildpanels();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+  private:
+    TProgram &program;
+};
+
+} // namespace
+
+void workAheadOnceDrawn(TProgram &program) {
+    new TWorkAhead(program);
+}
 
 // The order of a start. A start is measured whole by tools/startup-bench/run.py: from launch to
 // the main window's first frame on the X server, interleaved with a bare Qt window with a menu
@@ -61,7 +95,7 @@ int runGame(int argc, char *argv[], const QString &desktopFileName) {
         //    the main window's frame (4.0 against 4.9 ms from the show to the frame).
         program.Form1.show();
         // 7. Once the first frame is drawn and the window is idle, the first deal's work that
-        //    needs no deal is done ahead (TForm1::workAhead): the picture store reads the other
+        //    needs no deal is done ahead (workAheadOnceDrawn): the picture store reads the other
         //    pictures in the background at low priority, the 52 card controls are made hidden and
         //    the winners table its rows, so that the first deal only shows them (build/bench_play:
         //    the first deal under 1 ms).

@@ -170,17 +170,6 @@ void TForm1::setpopup() {
     setContextMenuPolicy(game.ShowPopUp ? Qt::CustomContextMenu : Qt::NoContextMenu);
 }
 
-// Once the window has drawn its first frame and is idle, the first deal's work that needs no
-// deal is done ahead, so that the deal itself is quick: the store reads the other pictures in
-// the background, and the card controls and the winners table's panels are made.
-void TForm1::workAhead() {
-    if (!windows.BankForm || !windows.Formwin)
-        return;
-    windows.BankForm->readAhead();
-    tableview->makeCardControls();
-    windows.Formwin->buildpanels();
-}
-
 bool TForm1::eventFilter(QObject *watched, QEvent *event) {
     // Any change of the client area, the status bar's included, shows as a resize of the table.
     if (watched == centralWidget() && event->type() == QEvent::Resize)
@@ -189,10 +178,6 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event) {
         fitToKnownFrame();
     if (watched == this && event->type() == QEvent::ScreenChangeInternal)
         tableview->picturesForRatio(devicePixelRatioF());
-    if (watched == this && event->type() == QEvent::Paint && !workedAhead) {
-        workedAhead = true;
-        QTimer::singleShot(0, this, [this] { workAhead(); });
-    }
     // The window sees every key before the focused control does. A key that travels up
     // through its parents passes here once per widget; both handlers only set a flag.
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {

@@ -153,7 +153,6 @@ class TForm1 : public QMainWindow, private TTableShell, private TGameQuestions {
     void closeEvent(QCloseEvent *event) override;
 
   private:
-    void workAhead();
     // The status bar's panels: the clock, the notes on deals and help taken, the score.
     static constexpr int clockPanel = 0;
     static constexpr int notePanel = 1;
@@ -236,7 +235,6 @@ class TForm1 : public QMainWindow, private TTableShell, private TGameQuestions {
     bool storenote = false;            // said once, when the statistics could not be saved
     bool storetold = false;
     bool splashDue = false;           // FormShow has run; the splash is to show
-    bool workedAhead = false;         // see workAhead
     bool firstFrameReadied = false;   // see setVisible
     platform::TTask firstFramePaging; // ended before the window goes
     // A deal that ended before its best result was known: counted and shown when it comes.
