@@ -28,6 +28,7 @@ void TGame::gamepause() {
     }
     runClock(false);
     game.paused = true;
+    reportHistory();
     view.backsShown(true);
     view.allCornersRepainted();
     view.timeTextChanged(packString(packtext::pauseText));
@@ -36,6 +37,7 @@ void TGame::gamepause() {
 void TGame::nopause() {
     runClock(true);
     game.paused = false;
+    reportHistory();
     if (game.Score == scoreStandard)
         view.timeTextChanged({});
     else

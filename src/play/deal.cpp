@@ -56,7 +56,9 @@ void TGame::newgame(int mode) {
     game.dealpoints = game.points;
     game.dealchain = 0;
     game.dealclock = 0;
+    history.start(game);
     gambol(true);
+    reportHistory();
     view.dealDealt();
 }
 

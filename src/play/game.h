@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/gameview.h"
+#include "play/undohistory.h"
 #include "table/gamestate.h"
 
 #include <optional>
@@ -18,8 +19,8 @@ class TGame {
     TSettings &settings() { return game; }
     bool clockRunning() const { return clockruns; }
     // Sets a position up as it stands, for tests and tools that start from one; the view is not
-    // told, and the next deal or move draws from there.
-    void restore(const TGameState &position) { game = position; }
+    // told, and the next deal or move draws from there. No move before it can be undone.
+    void restore(const TGameState &position);
 
     // Shuffle and deal. Mode 0 asks whether to give up a running deal (when questions are
     // asked), 1 follows the third peak top, -1 follows a change of player.
@@ -46,6 +47,14 @@ class TGame {
     // The test switch: while on, any free card fits on the waste.
     void setalwaysright(bool on);
 
+    // Takes the last move of the running deal back, or makes the move taken back last again;
+    // false when there is none, or the game is paused. The first undo makes the run assisted.
+    // The clock goes on: what it took stays taken.
+    bool undo();
+    bool redo();
+    bool canUndo() const;
+    bool canRedo() const;
+
     // Score, clock and pause.
     void showscore();
     void gambol(bool on);
@@ -67,11 +76,15 @@ class TGame {
     void loadallimage();
     void runClock(bool on);
     void reportDealEnd(int mode);
+    void moved();
+    void showRestored();
+    void reportHistory();
 
     TGameView &view;
     TGameQuestions &questions;
     TGameState game;
     bool clockruns = false;
+    TUndoHistory history;
     // The number the next shuffle takes instead of the clock's.
     std::optional<std::uint32_t> chosendeal;
 };

@@ -62,6 +62,11 @@ class TGameView {
     virtual void dealEnded(const TDealOutcome &) {}
     // The run has just become assisted.
     virtual void assistedMarked() {}
+    // A move was taken back or made again: the cards are to be drawn whole as the game state
+    // has them now, not as the reports so far left them.
+    virtual void positionRestored() = 0;
+    // Whether a move can be taken back now, and whether one taken back can be made again.
+    virtual void undoAvailable(bool undo, bool redo) = 0;
 };
 
 // What the game model asks a person, or asks the windows to do for one.

@@ -41,10 +41,12 @@ void TGame::drawFromStock() {
     view.cornersRounded(top, stateWaste);
     view.cardCursorChanged(top, 0);
     view.cardPlaced(top, wasteSlot);
-    if (game.stockcount == 0) {
-        view.stockImageShown(true);
-        newgame(0);
+    if (game.stockcount > 0) {
+        moved();
+        return;
     }
+    view.stockImageShown(true);
+    newgame(0);
 }
 
 void TGame::playCard(int n) {
@@ -61,12 +63,14 @@ void TGame::playCard(int n) {
     checkdown(n);
     ++game.wastecount;
     game.waste[game.wastecount] = static_cast<std::uint8_t>(n);
-    if (!isPeakTop(n))
-        return;
-    ++game.topsdone;
-    game.points += peakBonusStep * game.topsdone;
+    if (isPeakTop(n)) {
+        ++game.topsdone;
+        game.points += peakBonusStep * game.topsdone;
+    }
     if (game.topsdone == peakCount)
         newgame(1);
+    else
+        moved();
 }
 
 void TGame::finishClick() {

@@ -141,3 +141,9 @@ void TTableView::dealEnded(const TDealOutcome &outcome) {
 void TTableView::assistedMarked() {
     shell.assistedMarked();
 }
+
+void TTableView::positionRestored() {
+    showState();
+}
+
+void TTableView::undoAvailable(bool, bool) {}

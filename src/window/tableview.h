@@ -140,6 +140,8 @@ class TTableView : public platform::TPanel, public TGameView {
     void dealDealt() override;
     void dealEnded(const TDealOutcome &outcome) override;
     void assistedMarked() override;
+    void positionRestored() override;
+    void undoAvailable(bool undo, bool redo) override;
 
     TTableShell &shell;
     TGame *model = nullptr;

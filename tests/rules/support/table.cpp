@@ -111,6 +111,31 @@ void RecordingView::gameOnChanged(bool on) {
         log << u"game on %1"_s.arg(on);
 }
 
+void RecordingView::positionRestored() {
+    ++restorations;
+    stacking.clear();
+    for (int n = 1; n <= cardCount; ++n) {
+        const TCardRec &card = game->cardrec[n];
+        ShownCard &shown = cards[n];
+        shown.face = card.faceup;
+        shown.shown = true;
+        if (card.state == stateWaste)
+            continue;
+        shown.slot = card.state == stateStock ? stockSlot : n;
+        shown.cursor = card.state == stateCovered ? 0 : game->cardcursor;
+        stacking << n;
+    }
+    for (int entry = 1; entry <= game->wastecount; ++entry) {
+        const int n = game->waste[entry];
+        // A card turned from the stock shows the arrow; one played keeps the hand it had.
+        cards[n] = {wasteSlot, entry == game->wastecount, true,
+                    n > tableCardCount ? std::int16_t(0) : game->cardcursor};
+        stacking << n;
+    }
+    if (logging)
+        log << u"restored"_s;
+}
+
 bool ScriptedQuestions::confirm(const QString &text, const QString &caption) {
     asked << text + u" | "_s + caption;
     return answers.isEmpty() || answers.takeFirst();

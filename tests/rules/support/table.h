@@ -59,6 +59,17 @@ class RecordingView : public TGameView {
     void clockRunning(bool on) override;
     void gameOnChanged(bool on) override;
 
+    // Draws every card whole from the state, as a window does after a move is taken back: the
+    // cards off the waste in the order they were dealt, the waste above them in its order.
+    void positionRestored() override;
+    int restorations = 0;
+    bool undoOffered = false;
+    bool redoOffered = false;
+    void undoAvailable(bool undo, bool redo) override {
+        undoOffered = undo;
+        redoOffered = redo;
+    }
+
     // The ends of deals, in order, and how often the run was marked assisted.
     QList<TDealOutcome> outcomes;
     int assistedMarks = 0;
