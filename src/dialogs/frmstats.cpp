@@ -20,7 +20,7 @@ struct Row {
     qint64 TPlayerStats::*count;
 };
 
-constexpr std::array<Row, 7> rows{{
+constexpr std::array<Row, 8> rows{{
     {packtext::statDealsPlayed, &TPlayerStats::dealsPlayed},
     {packtext::statDealsCleared, &TPlayerStats::dealsCleared},
     {packtext::statPeaksCleared, &TPlayerStats::peaksCleared},
@@ -28,6 +28,7 @@ constexpr std::array<Row, 7> rows{{
     {packtext::statLongestChain, &TPlayerStats::longestChain},
     {packtext::statBestReached, &TPlayerStats::bestReached},
     {packtext::statHintsTaken, &TPlayerStats::hintsTaken},
+    {packtext::statUndosTaken, &TPlayerStats::undosTaken},
 }};
 
 } // namespace

@@ -30,6 +30,6 @@ class TFormStats : public platform::TDialogWindow {
     QString player;
     TStatistics *statistics = nullptr;
     QLabel *LabelPlayer;
-    std::array<QLabel *, 7> values{};
+    std::array<QLabel *, 8> values{};
     QPushButton *ButtonReset;
 };

@@ -16,6 +16,7 @@ struct TPlayerStats {
     qint64 longestChain = 0;
     qint64 bestReached = 0; // deals in which the player earned the most the deal allowed
     qint64 hintsTaken = 0;
+    qint64 undosTaken = 0; // moves taken back
 
     bool operator==(const TPlayerStats &) const = default;
 };
@@ -43,6 +44,7 @@ inline constexpr TStatField statFields[] = {
     {QLatin1StringView("longestChain"), &TPlayerStats::longestChain, true},
     {QLatin1StringView("bestReached"), &TPlayerStats::bestReached},
     {QLatin1StringView("hintsTaken"), &TPlayerStats::hintsTaken},
+    {QLatin1StringView("undosTaken"), &TPlayerStats::undosTaken},
 };
 
 // The file beside the settings file, in the same folder. Only a regular file (or a link to one)

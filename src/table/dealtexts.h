@@ -1,6 +1,7 @@
 #pragma once
 
-// The pack texts of deal numbers, hints, the best result of a deal and the statistics.
+// The pack texts of deal numbers, hints, moves taken back, the best result of a deal and the
+// statistics.
 namespace packtext {
 
 constexpr int hintItem = 400;
@@ -32,6 +33,11 @@ constexpr int statHintsTaken = 428;
 constexpr int statisticsReset = 429;
 constexpr int statisticsClose = 430;
 constexpr int statisticsResetQuestion = 431;
+
+// The menu items and the count of moves taken back.
+constexpr int undoItem = 440;
+constexpr int redoItem = 441;
+constexpr int statUndosTaken = 442;
 
 // The help topic of the deal number box and the statistics.
 constexpr int dealHelpContext = 501;

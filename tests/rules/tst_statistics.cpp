@@ -18,6 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// As the game wrote it before it counted moves taken back.
 const QByteArray twoPlayers = R"({
     "players": {
         "Ann": {"dealsPlayed": 12, "dealsCleared": 3, "peaksCleared": 20, "bestDealScore": 41,
@@ -170,6 +171,12 @@ void StatisticsTest::aDamagedFileIsReadAsFarAsItGoes_data() {
         << QByteArray(R"({"players": {"Ann": {"dealsPlayed": -4, "dealsCleared": "3",
                          "peaksCleared": 2.5, "bestDealScore": 1e300, "hintsTaken": 6}}})")
         << TStatistics{{u"Ann"_s, TPlayerStats{0, 0, 0, 0, 0, 0, 6}}} << false;
+    QTest::newRow("moves taken back beside the hints")
+        << QByteArray(R"({"players": {"Ann": {"dealsPlayed": 3, "hintsTaken": 2, "undosTaken": 9},
+                         "Bob": {"dealsPlayed": 1, "undosTaken": -9}}})")
+        << TStatistics{{u"Ann"_s, TPlayerStats{3, 0, 0, 0, 0, 0, 2, 9}},
+                       {u"Bob"_s, TPlayerStats{1, 0, 0, 0, 0, 0, 0, 0}}}
+        << false;
     QTest::newRow("a best score below nought")
         << QByteArray(R"({"players": {"Ann": {"dealsPlayed": 1, "bestDealScore": -120,
                          "longestChain": -3}}})")
@@ -326,6 +333,11 @@ void StatisticsTest::aWriteAddsWhatThisGameCountedToWhatTheFileHolds_data() {
                                              << TStatistics{{u"Ann"_s, {10, 2, 15, 41, 11, 2, 5}}}
                                              << TStatistics{{u"Ann"_s, {11, 3, 18, 41, 11, 3, 7}}}
                                              << TStatistics{{u"Ann"_s, {13, 4, 23, 41, 11, 3, 7}}};
+    QTest::newRow("both games' moves taken back count")
+        << TStatistics{{u"Ann"_s, {12, 3, 20, 41, 11, 2, 5, 30}}}
+        << TStatistics{{u"Ann"_s, {10, 2, 15, 41, 11, 2, 5, 20}}}
+        << TStatistics{{u"Ann"_s, {10, 2, 15, 41, 11, 2, 5, 24}}}
+        << TStatistics{{u"Ann"_s, {12, 3, 20, 41, 11, 2, 5, 34}}};
     QTest::newRow("the higher best of the two games")
         << TStatistics{{u"Ann"_s, {12, 3, 20, 50, 9, 2, 5}}}
         << TStatistics{{u"Ann"_s, {10, 2, 15, 41, 8, 2, 5}}}
