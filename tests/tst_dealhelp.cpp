@@ -146,6 +146,7 @@ void DealHelpTest::anAssistedRunDoesNotEnterTheWinnersTable_data() {
     QTest::newRow("a hint") << u"menuhint"_s << false;
     QTest::newRow("a replayed deal") << u"menureplay"_s << false;
     QTest::newRow("a chosen deal") << u"menudealnumber"_s << false;
+    QTest::newRow("a move taken back") << u"menuundo"_s << false;
 }
 
 void DealHelpTest::anAssistedRunDoesNotEnterTheWinnersTable() {
@@ -154,6 +155,9 @@ void DealHelpTest::anAssistedRunDoesNotEnterTheWinnersTable() {
     PlayTable table;
     table.newGame();
     answerDealNumber(table, u"4242"_s);
+    // There is a move to take back only once one is made.
+    if (help == u"menuundo")
+        table.clickStock();
     if (!help.isEmpty())
         trigger(table, help.toLatin1().constData());
     table.searches.runAll();

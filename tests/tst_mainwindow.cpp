@@ -34,6 +34,9 @@ QHash<QString, QAction *> menuItems(TForm1 &form) {
             {"menureplay", child<QAction>(form, "menureplay")},
             {"menudealnumber", child<QAction>(form, "menudealnumber")},
             {"menustats", child<QAction>(form, "menustats")},
+            {"N41", child<QAction>(form, "N41")},
+            {"menuundo", child<QAction>(form, "menuundo")},
+            {"menuredo", child<QAction>(form, "menuredo")},
             {"menunewgamer", child<QAction>(form, "menunewgamer")},
             {"N20", child<QAction>(form, "N20")},
             {"menuwinn", child<QAction>(form, "menuwinn")},
@@ -204,6 +207,12 @@ void MainWindowTest::menuItemsStartWithTheirCaptionShortcutAndState_data() {
                                     << "Расклад по но&меру..." << QKeySequence() << true << false;
     QTest::newRow("menustats") << "menustats"
                                << "&Статистика..." << QKeySequence() << true << true;
+    QTest::newRow("menuundo") << "menuundo"
+                              << "О&тменить ход" << QKeySequence(Qt::CTRL | Qt::Key_Z) << true
+                              << false;
+    QTest::newRow("menuredo") << "menuredo"
+                              << "Повтор&ить ход" << QKeySequence(Qt::CTRL | Qt::Key_Y) << true
+                              << false;
     QTest::newRow("N4") << "N4"
                         << "Тест" << QKeySequence() << true << true;
     QTest::newRow("N131") << "N131"
@@ -251,11 +260,12 @@ void MainWindowTest::menusHoldTheirItemsInOrder() {
     QCOMPARE(names(child<QMenu>(form, "N12")->actions()),
              QStringList({"N21", "N17", "menurozd", "menupause", "N14", "menunewgamer", "N20",
                           "menuwinn", "menupscore", "menunilscore", "N40", "menuhint", "menureplay",
-                          "menudealnumber", "menustats"}));
+                          "menudealnumber", "menustats", "N41", "menuundo", "menuredo"}));
     QCOMPARE(names(child<QMenu>(form, "N4")->actions()), QStringList({"N131"}));
     QCOMPARE(names(child<QMenu>(form, "Popup1")->actions()),
              QStringList({"poppause", "N15", "N9"}));
-    for (const char *separator : {"N8", "N2", "N17", "N14", "N20", "menupscore", "N40", "N15"})
+    for (const char *separator :
+         {"N8", "N2", "N17", "N14", "N20", "menupscore", "N40", "N41", "N15"})
         QVERIFY2(menuItems(form).value(separator)->isSeparator(), qPrintable(separator));
 }
 

@@ -139,6 +139,10 @@ class TForm1 : public QMainWindow, private TTableShell, private TGameQuestions {
     // The hint (hints.cpp): the next move of the best line, shown by the focus mark, which
     // moves there.
     void menuhintClick();
+
+    // Undo and redo (undo.cpp): a move of the running deal taken back or made again.
+    void menuundoClick();
+    void menuredoClick();
     // The about box shows itself as the start-up splash.
     void showsplash();
 
@@ -160,17 +164,19 @@ class TForm1 : public QMainWindow, private TTableShell, private TGameQuestions {
 
     // One row of the menus (menutable.cpp): a menu of the bar or the pop-up, or an item or a
     // separator of the menu above it, with its given name, its caption before a pack is put on,
-    // its step and text in the language loader (step 0: none), its shortcut and handler, when it
+    // its step and text in the language loader (step 0: none), its shortcuts and handler, when it
     // is available and the member that holds it.
     struct TMenuRow {
         enum class Kind { Bar, Popup, Item, Check, Separator };
-        enum class When { Always, InGame, ShownInGame, Never };
+        // Undoable and Redoable: while a move can be taken back, or one taken back made again.
+        enum class When { Always, InGame, ShownInGame, Never, Undoable, Redoable };
         Kind kind = Kind::Item;
         const char16_t *name = nullptr;
         const char16_t *caption = u"";
         int step = 0;
         int text = 0;
         QKeySequence shortcut{};
+        QKeySequence otherShortcut{}; // a second key for the same item, not shown beside it
         void (TForm1::*handler)() = nullptr;
         When when = When::Always;
         QAction *TForm1::*action = nullptr;
@@ -198,6 +204,7 @@ class TForm1 : public QMainWindow, private TTableShell, private TGameQuestions {
     void dealEnded(const TDealOutcome &outcome) override;
     void assistedMarked() override;
     void moveMade() override;
+    void undoAvailable(bool undo, bool redo) override;
     void endedDealSolved(const DealBest &best);
     void hintFound(const solver::Position &asked, solver::Move move);
     void keepStatistics();
@@ -217,6 +224,7 @@ class TForm1 : public QMainWindow, private TTableShell, private TGameQuestions {
     QAction *N21, *N17, *menurozd, *menupause, *N14, *menunewgamer, *N20, *menuwinn, *menupscore,
         *menunilscore;
     QAction *N40, *menuhint, *menureplay, *menudealnumber, *menustats;
+    QAction *N41, *menuundo, *menuredo;
     QAction *N131;
     QMenu *Popup1;
     QAction *poppause, *N15, *N9;

@@ -72,6 +72,14 @@ const std::vector<TForm1::TMenuRow> &TForm1::menuTable() {
         {.kind = Item, .name = u"menustats", .caption = u"&Статистика...", .step = 63,
          .text = text::statisticsItem, .handler = &TForm1::menustatsClick,
          .action = &TForm1::menustats},
+        {.kind = Separator, .name = u"N41", .action = &TForm1::N41},
+        {.kind = Item, .name = u"menuundo", .caption = u"О&тменить ход", .step = 64,
+         .text = text::undoItem, .shortcut = Qt::CTRL | Qt::Key_Z,
+         .handler = &TForm1::menuundoClick, .when = Undoable, .action = &TForm1::menuundo},
+        {.kind = Item, .name = u"menuredo", .caption = u"Повтор&ить ход", .step = 65,
+         .text = text::redoItem, .shortcut = Qt::CTRL | Qt::Key_Y,
+         .otherShortcut = Qt::CTRL | Qt::SHIFT | Qt::Key_Z, .handler = &TForm1::menuredoClick,
+         .when = Redoable, .action = &TForm1::menuredo},
 
         {.kind = Bar, .name = u"N4", .caption = u"Тест", .menu = &TForm1::N4},
         {.kind = Check, .name = u"N131", .caption = u"Всегда правильно",
@@ -108,7 +116,10 @@ void TForm1::createMenus() {
         case TMenuRow::Kind::Item:
         case TMenuRow::Kind::Check:
             this->*row.action = menu->addAction(caption);
-            (this->*row.action)->setShortcut(row.shortcut);
+            if (row.otherShortcut.isEmpty())
+                (this->*row.action)->setShortcut(row.shortcut);
+            else
+                (this->*row.action)->setShortcuts({row.shortcut, row.otherShortcut});
             (this->*row.action)->setCheckable(row.kind == TMenuRow::Kind::Check);
             connect(this->*row.action, &QAction::triggered, this,
                     [this, handler = row.handler] { (this->*handler)(); });
@@ -127,6 +138,7 @@ void TForm1::createMenus() {
         }
     }
     gameOnChanged(false);
+    undoAvailable(false, false);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { Popup1->popup(mapToGlobal(at)); });
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -138,6 +150,15 @@ void TForm1::gameOnChanged(bool on) {
             (this->*row.action)->setEnabled(on);
         else if (row.when == TMenuRow::When::ShownInGame)
             (this->*row.action)->setVisible(on);
+    }
+}
+
+void TForm1::undoAvailable(bool undo, bool redo) {
+    for (const TMenuRow &row : menuTable()) {
+        if (row.when == TMenuRow::When::Undoable)
+            (this->*row.action)->setEnabled(undo);
+        else if (row.when == TMenuRow::When::Redoable)
+            (this->*row.action)->setEnabled(redo);
     }
 }
 

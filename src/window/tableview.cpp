@@ -146,4 +146,6 @@ void TTableView::positionRestored() {
     showState();
 }
 
-void TTableView::undoAvailable(bool, bool) {}
+void TTableView::undoAvailable(bool undo, bool redo) {
+    shell.undoAvailable(undo, redo);
+}

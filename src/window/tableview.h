@@ -27,6 +27,8 @@ class TTableShell {
     virtual void dealDealt() = 0;
     virtual void dealEnded(const TDealOutcome &outcome) = 0;
     virtual void assistedMarked() = 0;
+    // Whether a move can be taken back now, and whether one taken back can be made again.
+    virtual void undoAvailable(bool undo, bool redo) = 0;
     // The player acts on the table: what the window said about the last deal is done with.
     virtual void moveMade() = 0;
 };
