@@ -10,9 +10,9 @@ Usage: keyboard_play.py path/to/brenmoor [folder for screenshots]"""
 import os
 import sys
 
-from x11session import GREEN, Session, binary_from_arguments, check, wait_for, write_store
+from x11session import (Session, binary_from_arguments, check, panel_origin, wait_for,
+                        write_store)
 
-PANEL = (743, 357)
 CARD = (71, 96)
 STOCK = (250, 250)
 WASTE = (500, 250)
@@ -22,17 +22,6 @@ WHITE = (255, 255, 255)
 MARK = (255, 230, 0)
 FACE_SHARE = 0.4
 BACK_SHARE = 0.2
-
-
-def panel_origin(shot, client):
-    """The table panel, centred in the green client area as the main window places it."""
-    x0, y0, w, h = client
-    column = x0 + w // 2
-    green = [y for y in range(y0, y0 + h) if shot.pixel(column, y) == GREEN]
-    check(green, "no green table in the main window")
-    top, height = green[0], green[-1] - green[0] + 1
-    return (x0 + int((w - PANEL[0]) / 2), top + (int((height - PANEL[1]) / 2)
-                                                 if height >= PANEL[1] else 0))
 
 
 class Table:

@@ -295,6 +295,21 @@ def stored_rect(config_home):
     return (int(form["Left"]), int(form["Top"]), int(form["Width"]), int(form["Height"]))
 
 
+# The table panel's size; it lies centred in the green client area.
+PANEL = (743, 357)
+
+
+def panel_origin(shot, client):
+    """The table panel, centred in the green client area as the main window places it."""
+    x0, y0, w, h = client
+    column = x0 + w // 2
+    green = [y for y in range(y0, y0 + h) if shot.pixel(column, y) == GREEN]
+    check(green, "no green table in the main window")
+    top, height = green[0], green[-1] - green[0] + 1
+    return (x0 + int((w - PANEL[0]) / 2), top + (int((height - PANEL[1]) / 2)
+                                                 if height >= PANEL[1] else 0))
+
+
 def binary_from_arguments():
     if len(sys.argv) < 2 or not os.access(sys.argv[1], os.X_OK):
         fail("usage: <test> path/to/brenmoor")
