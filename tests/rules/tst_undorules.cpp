@@ -278,12 +278,23 @@ void TestUndoRules::theFirstUndoMakesTheRunAssistedOnceAndTheDealEndsAssisted() 
     QVERIFY(table.view.outcomes[0].assisted);
 }
 
-// Random play with moves taken back and made again, through deal ends, the clock, the pause
-// and the test switch; after every step the game and its view equal a game that replays the
-// deal's moves still made from the deal's start.
+// Random play with moves taken back and made again, through deal ends, the clock, the pause,
+// draws by a click on the bare table and the test switch; after every step the game and its view
+// equal a game that replays the deal's moves still made from the deal's start.
 void TestUndoRules::undoAndRedoMixedIntoRandomPlayMatchAReplayFromTheDealsStart() {
-    enum Input { Draw, PlayFree, ClickAny, Undo, Redo, Tick, Pause, TestSwitch, NewGame };
-    const std::array<int, 9> weights{14, 30, 6, 18, 10, 8, 3, 3, 1};
+    enum Input {
+        Draw,
+        TableDraw,
+        PlayFree,
+        ClickAny,
+        Undo,
+        Redo,
+        Tick,
+        Pause,
+        TestSwitch,
+        NewGame
+    };
+    const std::array<int, 10> weights{10, 4, 30, 6, 18, 10, 8, 3, 3, 1};
     bool ok = false;
     const int soakSteps = qEnvironmentVariableIntValue("BRENMOOR_SOAK_STEPS", &ok);
     const int steps = ok && soakSteps > 0 ? soakSteps / 2 : 20000;
@@ -309,6 +320,10 @@ void TestUndoRules::undoAndRedoMixedIntoRandomPlayMatchAReplayFromTheDealsStart(
         case Draw:
             move = 0;
             table.clickStock();
+            break;
+        case TableDraw:
+            move = 0;
+            table.clickTable();
             break;
         case PlayFree:
         case ClickAny:
