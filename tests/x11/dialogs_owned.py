@@ -90,9 +90,9 @@ def victory_on_change_of_player(session, game, main):
     for _ in range(3):
         session.run(["xdotool", "keydown", "ctrl+alt+shift+s", "key", "Return",
                      "keyup", "ctrl+alt+shift+s"])
-    # New player, counted from the Game menu's end: statistics, deal number, replay, hint, reset
-    # the score, winners, new player.
-    session.key("alt+g", *["Up"] * 7, "Return")
+    # New player, counted from the Game menu's top, where the menu opens on New game: pause, new
+    # player.
+    session.key("alt+g", *["Down"] * 2, "Return")
     question = game.wait_window("Game is not completed")
     session.run(["xdotool", "windowactivate", "--sync", str(question)], check=False)
     session.key("Return")
