@@ -8,7 +8,6 @@ keyboard layout gives them.
 Usage: menu_keys.py path/to/brenmoor [folder for screenshots]"""
 
 import os
-import subprocess
 import time
 
 from x11session import WHITE, check, run_per_language, wait_for, write_store
@@ -41,21 +40,6 @@ def choose(session, game, menu, item):
     session.key(item)
 
 
-def close(session, game, main):
-    """Alt+F4, and again should the window manager miss it: xdotool gives each Cyrillic letter
-    a key code of its own while it types it, and openbox, which takes its keys anew after every
-    such change, may miss a key that comes meanwhile."""
-    for _ in range(3):
-        game.wait_alone(main)
-        session.key("alt+F4")
-        try:
-            game.process.wait(5)
-            break
-        except subprocess.TimeoutExpired:
-            pass
-    game.wait_exit()
-
-
 def one_language(session, language, keep):
     main_title, name_title, menu, new_game, pause = LANGUAGES[language]
     home = session.config_home(f"menu-keys-{language}")
@@ -84,7 +68,7 @@ def one_language(session, language, keep):
     wait_for("the pause to hide the faces", lambda: white_pixels(session, main) < faces / 2)
     white_pixels(session, main, keep and os.path.join(keep, f"paused-{language}.ppm"))
     check(game.windows() == [main], "a menu is still open after its item was chosen")
-    close(session, game, main)
+    game.close_by_keys(main)
 
 
 run_per_language(one_language, LANGUAGES,

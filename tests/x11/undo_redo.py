@@ -76,9 +76,7 @@ class Run:
         self.game.wait_alone(self.main)
 
     def close(self):
-        self.game.wait_alone(self.main)
-        self.session.key("alt+F4")
-        self.game.wait_exit()
+        self.game.close_by_keys(self.main)
         store = read_store(self.home)
         return dict(store["Winners"]) if store.has_section("Winners") else {}
 

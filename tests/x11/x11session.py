@@ -141,6 +141,20 @@ class Game:
         self.session.key("Return")
         self.wait_alone(main)
 
+    def close_by_keys(self, main):
+        """Alt+F4, and again should the window manager miss it: xdotool gives each Cyrillic letter
+        a key code of its own while it types it, and openbox, which takes its keys anew after every
+        such change, may miss a key that comes meanwhile."""
+        for _ in range(3):
+            self.wait_alone(main)
+            self.session.key("alt+F4")
+            try:
+                self.process.wait(5)
+                break
+            except subprocess.TimeoutExpired:
+                pass
+        self.wait_exit()
+
     def wait_exit(self):
         try:
             self.process.wait(PATIENCE)
