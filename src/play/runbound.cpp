@@ -33,6 +33,24 @@ constexpr CappedPoints cappedPoints = [] {
     return points;
 }();
 
+// By longest run, cards left and the most the run now can take: the most the plays of a line
+// that leaves one card earn, when the later runs could take all the other cards.
+using StuckPoints =
+    std::array<std::array<std::array<std::int16_t, tableCardCount + 1>, tableCardCount + 1>,
+               tableCardCount + 1>;
+constexpr StuckPoints stuckPoints = [] {
+    StuckPoints points{};
+    for (int cap = 0; cap <= tableCardCount; ++cap)
+        for (int left = 1; left <= tableCardCount; ++left)
+            for (int most = 0; most <= tableCardCount; ++most) {
+                int best = 0;
+                for (int now = 0; now <= std::min(most, left - 1); ++now)
+                    best = std::max(best, runPoints(now, 1) + cappedPoints[cap][left - 1 - now]);
+                points[cap][left][most] = std::int16_t(best);
+            }
+    return points;
+}();
+
 constexpr int impossible = INT_MIN / 4;
 
 } // namespace
@@ -97,41 +115,59 @@ int RunBound::of(int mask, int stock) {
     const int tops = slotCount(deal.masks.gone(mask) & peakTopSlots);
     // The run onto the card just turned, stock card stock + 1, goes on now.
     const int current = reach.cap[stock + 1];
-    // The most cards the runs after all but the last draws can take, and after them all.
-    int reachable = 0;
-    for (int card = 2; card <= stock; ++card)
-        reachable += reach.cap[card];
     const int longest = reach.longest[stock];
     const auto &capped = cappedPoints[longest];
     const int laterRuns = stock - 1;
-    int clearing = impossible;
-    int stuck = impossible;
-    int draws = laterRuns;
     // What the runs after the first `draws` draws take: those onto stock cards stock down to
-    // stock - draws + 1.
-    int taken = reachable;
+    // stock - draws + 1. The fewest draws whose runs can take every card left; all of them
+    // when even those fall short.
+    int draws = 0;
+    int taken = 0;
+    while (draws < laterRuns && taken < left)
+        taken += reach.cap[stock - draws++];
+    // The most cards the runs after all but the last draws can take, or at least as many as
+    // are left.
+    const int reachable = taken;
     const int most = std::min(current, left);
-    for (int now = 0; now <= most; ++now) {
-        // Once the run now is `longest` - 1 cards long, one card more earns at least what it
-        // takes from the later runs, so both sums grow from there on: the longest runs now, with
-        // a card left for the stuck line, give their most.
-        if (now > longest - 2 && now < most - 1)
-            now = most - 1;
+    int stuck = 0;
+    if (reachable >= left - 1) {
+        stuck = stuckPoints[longest][left][most];
+    } else {
+        for (int now = 0; now <= std::min(most, left - 1); ++now)
+            stuck =
+                std::max(stuck, runPoints(now, 1) + capped[std::min(left - 1 - now, reachable)]);
+    }
+    // The run now and the later runs earn a convex sum of how many cards the run now takes, as
+    // long as the draws stay as many and the later runs' cards pass no multiple of `longest`, so
+    // only the ends of those stretches count. Once the run now is `longest` - 1 cards long, one
+    // card more earns at least what it takes from the later runs, so the longest run now counts.
+    int clearing = impossible;
+    const int convexEnd = std::min(most, longest - 2);
+    for (int now = std::max(0, left - reachable); now <= most;) {
+        if (now > convexEnd)
+            now = most;
         const int rest = left - now;
         while (draws > 0 && taken - reach.cap[stock - draws + 1] >= rest)
             taken -= reach.cap[stock - --draws];
-        const int run = runPoints(now, 1);
-        if (taken >= rest)
-            clearing = std::max(clearing, run + capped[rest] - drawCost * draws);
-        const int later = std::min(left - 1 - now, reachable);
-        if (later >= 0)
-            stuck = std::max(stuck, run + capped[later]);
+        const auto points = [&](int cards) {
+            return runPoints(cards, 1) + capped[left - cards] - drawCost * draws;
+        };
+        int last = now; // the most cards now that as many draws do for
+        if (now <= convexEnd) {
+            last = draws == 0
+                       ? convexEnd
+                       : std::min(convexEnd, left - 1 - (taken - reach.cap[stock - draws + 1]));
+            const int turn = now + rest % longest;
+            if (turn < last)
+                clearing = std::max(clearing, points(turn));
+            clearing = std::max(clearing, points(last));
+        }
+        clearing = std::max(clearing, points(now));
+        now = last + 1;
     }
     if (clearing != impossible)
         clearing += peakBonuses(tops, peakCount);
-    if (stuck != impossible)
-        stuck += peakBonuses(tops, peakCount - 1) - drawCost * stock;
-    return std::max(clearing, stuck);
+    return std::max(clearing, stuck + peakBonuses(tops, peakCount - 1) - drawCost * stock);
 }
 
 } // namespace solver
