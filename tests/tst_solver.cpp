@@ -1,4 +1,5 @@
 #include "play/gameposition.h"
+#include "play/runbound.h"
 #include "play/solver.h"
 #include "play/tablemasks.h"
 #include "support/play.h"
@@ -168,6 +169,25 @@ QTime dealTime(int index) {
     return QTime(0, 0).addMSecs(int((std::int64_t(index) * 7919 * 104729) % 86400000));
 }
 
+// The greedy player's positions right after `draws` draws, in the first 30 deals from
+// `firstDeal` on that last so long, by deal.
+QList<QPair<int, Play>> nearTheEnd(int draws, int firstDeal) {
+    QList<QPair<int, Play>> positions;
+    for (int i = firstDeal; positions.size() < 30; ++i)
+        if (const std::optional<Play> play = afterDraws(playOf(dealFromTime(dealTime(i))), draws))
+            positions.append({i, *play});
+    return positions;
+}
+
+// Rows of positions near the end, after 15, 17, 19 and 21 draws, each row from deals of its own.
+void addRowsNearTheEnd(int firstDeal) {
+    QTest::addColumn<int>("draws");
+    QTest::addColumn<int>("firstDeal");
+    for (const int draws : {15, 17, 19, 21})
+        QTest::newRow(qPrintable(u"after %1 draws"_s.arg(draws)))
+            << draws << firstDeal + 10 * draws;
+}
+
 // A position near a deal's end: the table slots left with their ranks, the stock's ranks with
 // the next card to be turned first, the top card's rank, and the chain. With a chain of 1 the top
 // card is the stock card turned last; otherwise it is a table card played since.
@@ -215,6 +235,8 @@ class TestSolver : public QObject {
     void positionsThatNoDealReachesGetNoLine();
     void theGameScoresTheBestLineOfItsStateAsTheSolverClaims_data();
     void theGameScoresTheBestLineOfItsStateAsTheSolverClaims();
+    void noLineAfterADrawEarnsMoreThanTheBoundAllows_data();
+    void noLineAfterADrawEarnsMoreThanTheBoundAllows();
     void theClearQuestionAgreesWithEveryLineTriedNearTheEnd_data();
     void theClearQuestionAgreesWithEveryLineTriedNearTheEnd();
     void aNumberedSetOfGoneSlotsFreesWhatTheCoversAllow_data();
@@ -545,11 +567,25 @@ void TestSolver::theGameScoresTheBestLineOfItsStateAsTheSolverClaims() {
     QCOMPARE(table.game.wastecount, 0);
 }
 
+void TestSolver::noLineAfterADrawEarnsMoreThanTheBoundAllows_data() {
+    addRowsNearTheEnd(300);
+}
+
+// A bound below what some line earns would cut that line from the search unseen.
+void TestSolver::noLineAfterADrawEarnsMoreThanTheBoundAllows() {
+    QFETCH(int, draws);
+    QFETCH(int, firstDeal);
+    for (const auto &[deal, play] : nearTheEnd(draws, firstDeal)) {
+        const Position position = positionOf(play);
+        const DealRanks ranks(position);
+        RunBound bound(ranks);
+        const int most = bound.of(ranks.masks.idOf(position.gone), position.stockcount);
+        QVERIFY2(most >= exhaustive(play).best, qPrintable(u"deal %1"_s.arg(deal)));
+    }
+}
+
 void TestSolver::theClearQuestionAgreesWithEveryLineTriedNearTheEnd_data() {
-    QTest::addColumn<int>("draws");
-    QTest::addColumn<int>("firstDeal");
-    for (const int draws : {15, 17, 19, 21})
-        QTest::newRow(qPrintable(u"after %1 draws"_s.arg(draws))) << draws << 800 + 10 * draws;
+    addRowsNearTheEnd(800);
 }
 
 // Positions the clear question reaches again by another order of the same plays, with another
@@ -557,17 +593,12 @@ void TestSolver::theClearQuestionAgreesWithEveryLineTriedNearTheEnd_data() {
 void TestSolver::theClearQuestionAgreesWithEveryLineTriedNearTheEnd() {
     QFETCH(int, draws);
     QFETCH(int, firstDeal);
-    int compared = 0;
-    for (int i = firstDeal; compared < 30; ++i) {
-        const std::optional<Play> play = afterDraws(playOf(dealFromTime(dealTime(i))), draws);
-        if (!play)
-            continue;
-        ++compared;
-        const Clearing clearing = clearingLine(positionOf(*play));
+    for (const auto &[deal, play] : nearTheEnd(draws, firstDeal)) {
+        const Clearing clearing = clearingLine(positionOf(play));
         QVERIFY(clearing.proven);
-        QCOMPARE(clearing.clearable, exhaustive(*play).clearable);
+        QCOMPARE(clearing.clearable, exhaustive(play).clearable);
         if (clearing.clearable)
-            QVERIFY(replay(*play, clearing.line).cleared);
+            QVERIFY(replay(play, clearing.line).cleared);
     }
 }
 
