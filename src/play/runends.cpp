@@ -41,39 +41,43 @@ bool RunEnds::markStep(const SearchState &at) {
     return seen;
 }
 
-bool RunEnds::markEnd(int mask) {
-    Marks &marked = marksOf(mask);
-    const bool seen = marked.bits & endBit;
-    marked.bits |= endBit;
-    return seen;
-}
-
+// Steps through the run depth first, the plays of the lowest slots first, as a search of each
+// play in turn would.
 int RunEnds::collect(const SearchState &from, std::vector<RunEnd> &ends) {
     reset();
-    steps = 0;
-    walk(from, from, ends);
-    return steps;
-}
-
-void RunEnds::walk(const SearchState &at, const SearchState &from, std::vector<RunEnd> &ends) {
-    if (markStep(at))
-        return;
-    ++steps;
-    if (!markEnd(at.mask)) {
-        const int plays = ranks.masks.left(from.mask) - ranks.masks.left(at.mask);
+    const int leftBefore = ranks.masks.left(from.mask);
+    const bool drawsAfter = from.stock > 1;
+    int steps = 0;
+    toTake.push_back(Step{from.mask, from.top, from.tops});
+    while (!toTake.empty()) {
+        const Step at = toTake.back();
+        toTake.pop_back();
+        Marks &marked = marksOf(at.mask);
+        const std::uint32_t bit = 1u << at.top;
+        if (marked.bits & bit)
+            continue;
+        marked.bits |= bit;
+        ++steps;
         const bool cleared = at.tops == peakCount;
-        ends.push_back(RunEnd{at.mask,
-                              runPoints(plays, from.chain) + peakBonuses(from.tops, at.tops) -
-                                  (cleared ? 0 : drawCost),
-                              !cleared && from.stock > 1});
+        if (!(marked.bits & endBit)) {
+            marked.bits |= endBit;
+            const int plays = leftBefore - ranks.masks.left(at.mask);
+            ends.push_back(RunEnd{at.mask,
+                                  runPoints(plays, from.chain) + peakBonuses(from.tops, at.tops) -
+                                      (cleared ? 0 : drawCost),
+                                  !cleared && drawsAfter});
+        }
+        if (cleared)
+            continue;
+        // The highest slot first onto the stack, so that the lowest is taken first.
+        for (std::uint32_t plays = ranks.masks.free(at.mask) & ranks.neighboursOf(at.top); plays;) {
+            const int slot = 32 - std::countl_zero(plays);
+            plays &= ~slotBit(slot);
+            toTake.push_back(Step{ranks.masks.after(at.mask, slot), ranks.rankOf(slot),
+                                  at.tops + (slot <= peakCount ? 1 : 0)});
+        }
     }
-    if (at.tops == peakCount)
-        return;
-    for (std::uint32_t plays = ranks.plays(at); plays; plays &= plays - 1) {
-        SearchState next = at;
-        ranks.apply(next, Move::play(std::countr_zero(plays) + 1));
-        walk(next, from, ends);
-    }
+    return steps;
 }
 
 Line RunEnds::pathTo(const SearchState &from, int end) {

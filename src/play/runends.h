@@ -32,10 +32,7 @@ class RunEnds {
   private:
     // Marks a step of the run, and tells whether it was marked already in this call.
     bool markStep(const SearchState &at);
-    // Marks an end, and tells whether it was marked already in this call.
-    bool markEnd(int mask);
     void reset();
-    void walk(const SearchState &at, const SearchState &from, std::vector<RunEnd> &ends);
     bool walkTo(const SearchState &at, int end, Line &path);
 
     const DealRanks &ranks;
@@ -50,7 +47,13 @@ class RunEnds {
 
     std::vector<Marks> marks;
     std::uint32_t stamp = 0;
-    int steps = 0;
+    // The steps a collect has yet to take, the next on top.
+    struct Step {
+        int mask;
+        int top;
+        int tops;
+    };
+    std::vector<Step> toTake;
 };
 
 } // namespace solver
