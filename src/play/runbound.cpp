@@ -75,29 +75,37 @@ const RunBound::Reach &RunBound::reachOf(int mask) {
     for (std::uint32_t left = allTableSlots & ~deal.masks.gone(mask); left; left &= left - 1)
         ++count[deal.rankOf(std::countr_zero(left) + 1) - 1];
     std::array<int, 13> onto{}; // by rank - 1: the longest run onto a waste card of that rank
-    int start = 0;
-    while (start < 13 && count[start] != 0)
-        ++start;
-    if (start == 13) {
+    int gap = 0;
+    while (gap < 13 && count[gap] != 0)
+        ++gap;
+    if (gap == 13) {
         onto.fill(deal.masks.left(mask));
     } else {
-        // Each arc, walking the ring once from a gap.
-        std::array<int, 13> capOf{}; // by rank - 1: its arc's cap, 0 for a gap
-        for (int step = 1; step <= 13; ++step) {
-            const int rank = (start + step) % 13;
-            if (count[rank] == 0)
+        // Each arc, walking the ring once from a gap round to it again, which closes the last.
+        // By rank, with the ranks on either side of the ring's seam once more beyond it: the cap
+        // of the rank's arc, 0 for a gap.
+        std::array<int, 15> capOf{};
+        int classes[2] = {0, 0};
+        int length = 0;
+        for (int step = 1, rank = gap + 1; step <= 13; ++step, ++rank) {
+            if (rank == 13)
+                rank = 0;
+            if (count[rank] != 0) {
+                classes[length++ % 2] += count[rank];
                 continue;
-            int classes[2] = {0, 0};
-            int length = 0;
-            for (int r = rank; count[r] != 0; r = (r + 1) % 13, ++step, ++length)
-                classes[length % 2] += count[r];
+            }
             const int cap =
                 std::min(classes[0] + classes[1], 2 * std::min(classes[0], classes[1]) + 1);
-            for (int i = 0; i < length; ++i)
-                capOf[(rank + i) % 13] = cap;
+            for (int back = 1, arc = rank; back <= length; ++back) {
+                arc = arc == 0 ? 12 : arc - 1;
+                capOf[arc + 1] = cap;
+            }
+            classes[0] = classes[1] = length = 0;
         }
+        capOf[0] = capOf[13];
+        capOf[14] = capOf[1];
         for (int rank = 0; rank < 13; ++rank)
-            onto[rank] = std::max(capOf[(rank + 12) % 13], capOf[(rank + 1) % 13]);
+            onto[rank] = std::max(capOf[rank], capOf[rank + 2]);
     }
     reach.cap[0] = 0;
     reach.longest[0] = 0;
