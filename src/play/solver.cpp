@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -152,10 +154,18 @@ struct Solver::Known {
         return value;
     }
 
+    // A run end to try, as one number that sorts the ends: what it could earn at most, counting
+    // what follows its draw, then whether that is exact, then the end collected first.
     struct Tried {
-        int most; // what the end could earn at most, counting what follows its draw
-        bool exact;
-        int index;
+        static constexpr int bias = 1 << 20; // below any score
+        std::uint64_t key;
+
+        Tried(int most, bool exact, int index)
+            : key(std::uint64_t(most + bias) << 33 | std::uint64_t(exact) << 32 |
+                  ~std::uint32_t(index)) {}
+        int most() const { return int(key >> 33) - bias; }
+        int index() const { return int(~std::uint32_t(key)); }
+        bool operator>(const Tried &other) const { return key > other.key; }
     };
 
     // The best of the run ends from the position.
@@ -174,30 +184,28 @@ struct Solver::Known {
         }
         for (std::size_t i = 0; i < count; ++i) {
             const RunEnd &end = ends[first + i];
-            Tried tried{end.points, true, int(first + i)};
+            int most = end.points;
+            bool exact = true;
             if (end.goesOn) {
                 const TurnedTable::Entry known = table.at(end.mask, state.stock - 1);
-                tried.most += known.known ? known.value : knownMost(end.mask, state.stock - 1);
-                tried.exact = known.known && known.exact;
+                most += known.known ? known.value : knownMost(end.mask, state.stock - 1);
+                exact = known.known && known.exact;
             }
-            order.push_back(tried);
+            order.emplace_back(most, exact, int(first + i));
         }
-        std::sort(order.begin() + std::ptrdiff_t(firstTried), order.end(),
-                  [](const Tried &a, const Tried &b) {
-                      return a.most != b.most ? a.most > b.most : a.exact > b.exact;
-                  });
+        std::sort(order.begin() + std::ptrdiff_t(firstTried), order.end(), std::greater<>());
         int best = noLine;
         int bestMask = 0;
         int achieved = noLine; // the best that a line this search finished earns
         Choice choice;
         for (std::size_t i = firstTried; i < firstTried + count; ++i) {
             const Tried tried = order[i];
-            if (tried.most <= std::max(alpha, best)) {
+            if (tried.most() <= std::max(alpha, best)) {
                 // No later end can earn more either.
-                best = std::max(best, tried.most);
+                best = std::max(best, tried.most());
                 break;
             }
-            const RunEnd end = ends[std::size_t(tried.index)];
+            const RunEnd end = ends[std::size_t(tried.index())];
             const int restAlpha = std::max(alpha, best) - end.points;
             const int rest =
                 end.goesOn ? turnedValue(end.mask, state.stock - 1, depth + 1, restAlpha) : 0;
@@ -217,7 +225,7 @@ struct Solver::Known {
                 choice = Choice{end.mask, false};
             }
         }
-        order.resize(firstTried);
+        order.erase(order.begin() + std::ptrdiff_t(firstTried), order.end());
         ends.resize(first);
         if (stopped) {
             keepUnfinished(depth, choice);
