@@ -53,7 +53,8 @@ class VisitedSet {
 };
 
 // A clearing line plays every table card, each onto a card of a neighbouring rank: the waste top,
-// a stock card or a table card that can go before it, which none of the cards it covers can.
+// a stock card but the last, whose turning ends the deal, or a table card that can go before it,
+// which none of the cards it covers can.
 // A card left with none of these can never be played, and no line from the position clears.
 // Whether a card has such a table card depends on the set of gone slots alone, so the ranks of
 // the cards that lack one are worked out once for each set met.
@@ -73,7 +74,7 @@ class Stranded {
             for (int other = 1; other <= 13; ++other)
                 if (ranksAdjacent(rank, other))
                     neighbourRanks[rank] |= rankBit(other);
-        for (int stock = 1; stock <= stockSize; ++stock)
+        for (int stock = 2; stock <= stockSize; ++stock)
             stockNeighbours[stock] =
                 stockNeighbours[stock - 1] | neighbourRanks[deal.rankOf(tableCardCount + stock)];
     }
@@ -106,7 +107,8 @@ class Stranded {
     std::vector<std::uint16_t> lacking;                    // by mask number
     std::array<std::uint32_t, tableCardCount + 1> above{}; // by slot: the slots that go after it
     std::array<std::uint16_t, 14> neighbourRanks{};        // by rank; none for noTop
-    std::array<std::uint16_t, stockSize + 1> stockNeighbours{}; // by stock count
+    // By stock count: the ranks next to a stock card that a play can still go onto.
+    std::array<std::uint16_t, stockSize + 1> stockNeighbours{};
 };
 
 // Depth-first search for any line that plays the third peak top. Every position reached once is
