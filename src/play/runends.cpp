@@ -45,10 +45,9 @@ bool RunEnds::markStep(const SearchState &at) {
 // play in turn would.
 int RunEnds::collect(const SearchState &from, std::vector<RunEnd> &ends) {
     reset();
-    const int leftBefore = ranks.masks.left(from.mask);
     const bool drawsAfter = from.stock > 1;
     int steps = 0;
-    toTake.push_back(Step{from.mask, from.top, from.tops});
+    toTake.push_back(Step{from.mask, from.top, from.tops, 0});
     while (!toTake.empty()) {
         const Step at = toTake.back();
         toTake.pop_back();
@@ -61,20 +60,23 @@ int RunEnds::collect(const SearchState &from, std::vector<RunEnd> &ends) {
         const bool cleared = at.tops == peakCount;
         if (!(marked.bits & endBit)) {
             marked.bits |= endBit;
-            const int plays = leftBefore - ranks.masks.left(at.mask);
             ends.push_back(RunEnd{at.mask,
-                                  runPoints(plays, from.chain) + peakBonuses(from.tops, at.tops) -
-                                      (cleared ? 0 : drawCost),
+                                  runPoints(at.plays, from.chain) +
+                                      peakBonuses(from.tops, at.tops) - (cleared ? 0 : drawCost),
                                   !cleared && drawsAfter});
         }
         if (cleared)
             continue;
-        // The highest slot first onto the stack, so that the lowest is taken first.
+        // The highest slot first onto the stack, so that the lowest is taken first. What each
+        // step reads is loaded while the steps before it are taken.
         for (std::uint32_t plays = ranks.masks.free(at.mask) & ranks.neighboursOf(at.top); plays;) {
             const int slot = 32 - std::countl_zero(plays);
             plays &= ~slotBit(slot);
-            toTake.push_back(Step{ranks.masks.after(at.mask, slot), ranks.rankOf(slot),
-                                  at.tops + (slot <= peakCount ? 1 : 0)});
+            const int next = ranks.masks.after(at.mask, slot);
+            ranks.masks.prefetch(next);
+            __builtin_prefetch(&marks[std::size_t(next)]);
+            toTake.push_back(Step{next, ranks.rankOf(slot), at.tops + (slot <= peakCount ? 1 : 0),
+                                  at.plays + 1});
         }
     }
     return steps;

@@ -52,6 +52,7 @@ class RunEnds {
         int mask;
         int top;
         int tops;
+        int plays; // since the run began
     };
     std::vector<Step> toTake;
 };

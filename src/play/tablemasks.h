@@ -28,6 +28,8 @@ class TableMasks {
     int left(int id) const { return entries[id].left; }
     // The set once the free card of `slot` has gone too.
     int after(int id, int slot) const { return entries[id].children[slot - 1]; }
+    // Starts loading what a step reads of a set, so that several sets can wait for memory at once.
+    void prefetch(int id) const { __builtin_prefetch(&entries[id]); }
 
   private:
     TableMasks();
