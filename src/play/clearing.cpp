@@ -54,10 +54,10 @@ class VisitedSet {
 
 // A clearing line plays every table card, each onto a card of a neighbouring rank: the waste top,
 // a stock card but the last, whose turning ends the deal, or a table card that can go before it,
-// which none of the cards it covers can.
-// A card left with none of these can never be played, and no line from the position clears.
-// Whether a card has such a table card depends on the set of gone slots alone, so the ranks of
-// the cards that lack one are worked out once for each set met.
+// which none of the cards it covers can. The waste top and each stock card take one card each,
+// so the cards left that lack such a table card need as many of them of a neighbouring rank, or
+// no line from the position clears. Which cards lack one depends on the set of gone slots alone,
+// so they are counted once for each set met.
 class Stranded {
   public:
     explicit Stranded(const DealRanks &deal)
@@ -70,45 +70,58 @@ class Stranded {
             for (int other = 1; other <= tableCardCount; ++other)
                 if (below[other] & slotBit(slot))
                     above[slot] |= slotBit(other);
-        for (int rank = 1; rank <= 13; ++rank)
-            for (int other = 1; other <= 13; ++other)
-                if (ranksAdjacent(rank, other))
-                    neighbourRanks[rank] |= rankBit(other);
-        for (int stock = 2; stock <= stockSize; ++stock)
-            stockNeighbours[stock] =
-                stockNeighbours[stock - 1] | neighbourRanks[deal.rankOf(tableCardCount + stock)];
+        for (int stock = 2; stock <= stockSize; ++stock) {
+            hosts[stock] = hosts[stock - 1];
+            for (int rank = 1; rank <= 13; ++rank)
+                if (ranksAdjacent(rank, deal.rankOf(tableCardCount + stock)))
+                    ++hosts[stock][rank];
+        }
     }
 
     bool holds(const SearchState &state) {
-        return lackingOf(state.mask) & ~(stockNeighbours[state.stock] | neighbourRanks[state.top]);
+        const std::uint32_t counts = lackingOf(state.mask);
+        for (std::uint32_t rest = counts; rest;) {
+            const int rank = std::countr_zero(rest) / countBits;
+            rest &= ~(countMask << (countBits * rank));
+            const int cards = int(counts >> (countBits * rank) & countMask);
+            const int onTop = state.top != noTop && ranksAdjacent(rank, state.top) ? 1 : 0;
+            if (cards > hosts[state.stock][rank] + onTop)
+                return true;
+        }
+        return false;
     }
 
   private:
-    static constexpr std::uint16_t unknown = 1; // rank bits start at 1 << 1
-    static constexpr std::uint16_t rankBit(int rank) { return std::uint16_t(1u << rank); }
+    // By rank, the cards that lack a table card to go onto, up to three: fewer than they are
+    // still holds them to no more than there are.
+    static constexpr int countBits = 2;
+    static constexpr std::uint32_t countMask = 3;
+    static constexpr std::uint32_t unknown = 1; // the counts start at rank 1
+    static_assert(countBits * 14 <= 32);
 
-    // The ranks of the cards left that no table card can go before.
-    std::uint16_t lackingOf(int mask) {
-        std::uint16_t &ranks = lacking[std::size_t(mask)];
-        if (ranks != unknown)
-            return ranks;
-        ranks = 0;
+    std::uint32_t lackingOf(int mask) {
+        std::uint32_t &counts = lacking[std::size_t(mask)];
+        if (counts != unknown)
+            return counts;
+        counts = 0;
         const std::uint32_t left = allTableSlots & ~deal.masks.gone(mask);
         for (std::uint32_t rest = left; rest; rest &= rest - 1) {
             const int slot = std::countr_zero(rest) + 1;
             const int rank = deal.rankOf(slot);
-            if (!(deal.neighboursOf(rank) & left & ~above[slot]))
-                ranks |= rankBit(rank);
+            const int shift = countBits * rank;
+            if (!(deal.neighboursOf(rank) & left & ~above[slot]) &&
+                (counts >> shift & countMask) != countMask)
+                counts += std::uint32_t{1} << shift;
         }
-        return ranks;
+        return counts;
     }
 
     const DealRanks &deal;
-    std::vector<std::uint16_t> lacking;                    // by mask number
+    std::vector<std::uint32_t> lacking;                    // by mask number
     std::array<std::uint32_t, tableCardCount + 1> above{}; // by slot: the slots that go after it
-    std::array<std::uint16_t, 14> neighbourRanks{};        // by rank; none for noTop
-    // By stock count: the ranks next to a stock card that a play can still go onto.
-    std::array<std::uint16_t, stockSize + 1> stockNeighbours{};
+    // By stock count and rank: the stock cards of a neighbouring rank that a play can still go
+    // onto.
+    std::array<std::array<std::uint8_t, 14>, stockSize + 1> hosts{};
 };
 
 // Depth-first search for any line that plays the third peak top. Every position reached once is
