@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -154,7 +153,7 @@ struct Solver::Known {
         return value;
     }
 
-    // A run end to try, as one number that sorts the ends: what it could earn at most, counting
+    // A run end to try, as one number that ranks the ends: what it could earn at most, counting
     // what follows its draw, then whether that is exact, then the end collected first.
     struct Tried {
         static constexpr int bias = 1 << 20; // below any score
@@ -165,7 +164,7 @@ struct Solver::Known {
                   ~std::uint32_t(index)) {}
         int most() const { return int(key >> 33) - bias; }
         int index() const { return int(~std::uint32_t(key)); }
-        bool operator>(const Tried &other) const { return key > other.key; }
+        bool operator<(const Tried &other) const { return key < other.key; }
     };
 
     // The best of the run ends from the position.
@@ -193,13 +192,16 @@ struct Solver::Known {
             }
             order.emplace_back(most, exact, int(first + i));
         }
-        std::sort(order.begin() + std::ptrdiff_t(firstTried), order.end(), std::greater<>());
         int best = noLine;
         int bestMask = 0;
         int achieved = noLine; // the best that a line this search finished earns
         Choice choice;
         for (std::size_t i = firstTried; i < firstTried + count; ++i) {
-            const Tried tried = order[i];
+            // The end that could earn the most of those left: most searches stop after the first
+            // few, so the ends are not sorted beforehand.
+            const auto next = order.begin() + std::ptrdiff_t(i);
+            std::iter_swap(next, std::max_element(next, order.end()));
+            const Tried tried = *next;
             if (tried.most() <= std::max(alpha, best)) {
                 // No later end can earn more either.
                 best = std::max(best, tried.most());
