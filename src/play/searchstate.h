@@ -63,14 +63,6 @@ class DealRanks {
     std::array<std::uint32_t, 14> neighbours{}; // by rank
 };
 
-// The number of slots in a set, without the processor's own count, which not every machine the
-// game runs on has.
-constexpr int slotCount(std::uint32_t set) {
-    set = set - ((set >> 1) & 0x55555555u);
-    set = (set & 0x33333333u) + ((set >> 2) & 0x33333333u);
-    return int((((set + (set >> 4)) & 0x0f0f0f0fu) * 0x01010101u) >> 24);
-}
-
 // At most 28 plays and a draw.
 struct Moves {
     std::array<Move, tableCardCount + 1> list;

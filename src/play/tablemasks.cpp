@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <stdexcept>
 
 namespace solver {
 
@@ -67,9 +68,12 @@ TableMasks::TableMasks() {
         entry.free = freeSlotsOf(covers, sets[id]);
         entry.left = std::uint8_t(tableCardCount - std::popcount(sets[id]));
         entry.children.fill(0);
+        if (std::popcount(entry.free) > mostFree)
+            throw std::logic_error("a set of gone slots frees more slots than its entry holds");
+        int child = 0;
         for (std::uint32_t free = entry.free; free; free &= free - 1) {
             const int slot = std::countr_zero(free) + 1;
-            entry.children[slot - 1] = std::uint16_t(idOf(sets[id] | slotBit(slot)));
+            entry.children[child++] = std::uint16_t(idOf(sets[id] | slotBit(slot)));
         }
     }
 }
