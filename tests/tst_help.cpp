@@ -38,6 +38,7 @@ class HelpTest : public QObject {
     void aTopicOpensAtItsContextNumber();
     void anEmptyOrUnknownHelpFileOpensNothing_data();
     void anEmptyOrUnknownHelpFileOpensNothing();
+    void escapeClosesTheHelpWindow();
 };
 
 void HelpTest::cleanup() {
@@ -220,6 +221,16 @@ void HelpTest::anEmptyOrUnknownHelpFileOpensNothing_data() {
 void HelpTest::anEmptyOrUnknownHelpFileOpensNothing() {
     QFETCH(QString, file);
     platform::showHelpWindow({file, platform::HelpCommand::Contents, 0});
+    QVERIFY(!helpWindow());
+}
+
+void HelpTest::escapeClosesTheHelpWindow() {
+    platform::showHelpWindow({u"Brenmoor (eng).hlp"_s, platform::HelpCommand::Contents, 0});
+    QTextBrowser *window = helpWindow();
+    QVERIFY(window);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_Escape);
     QVERIFY(!helpWindow());
 }
 

@@ -84,7 +84,9 @@ platform::TextTable TFormsmena::controlTextTable() {
     return {textStep(42, packtext::deckOk, static_cast<QAbstractButton *>(BitBtn1),
                      &QAbstractButton::setText),
             textStep(43, packtext::deckCancel, static_cast<QAbstractButton *>(BitBtn2),
-                     &QAbstractButton::setText)};
+                     &QAbstractButton::setText),
+            {packtext::deckBackName, packtext::deckBackName,
+             [this](const QString &name) { backname = name; }}};
 }
 
 void TFormsmena::firstrub(const QRect &owner, int current) {
@@ -107,6 +109,20 @@ void TFormsmena::stayramka(int k) {
 void TFormsmena::clickdeck(QObject *Sender) {
     selrub = static_cast<platform::TImage *>(Sender)->tag();
     stayramka(selrub);
+    announceChoice();
+}
+
+platform::AccessibleText TFormsmena::backText(int k) const {
+    return {.name = backname.arg(k),
+            .role = QAccessible::RadioButton,
+            .focused = choicefocused && k == selrub,
+            .checkable = true,
+            .checked = k == selrub};
+}
+
+void TFormsmena::announceChoice() {
+    choicefocused = true;
+    platform::announceFocus(rubimage[selrub]);
 }
 
 void TFormsmena::BitBtn1Click() {
@@ -125,6 +141,7 @@ void TFormsmena::createthumbnails(QSize back) {
         thumbnail->setGeometry(QRect(thumbnailPlace(k, back), back));
         thumbnail->setStretch(true);
         thumbnail->setTag(k);
+        platform::describeAccessibly(thumbnail, [this, k] { return backText(k); });
         connect(thumbnail, &platform::TImage::clicked, this,
                 [this](platform::TImage *sender) { clickdeck(sender); });
         thumbnail->show();
@@ -164,6 +181,7 @@ void TFormsmena::FormShow() {
         }
     }
     stayramka(startrub);
+    choicefocused = false;
     BitBtn1->setFocus();
 }
 
@@ -193,6 +211,7 @@ bool TFormsmena::FormKeyDown(int key) {
         return false;
     selrub = arrowrub(selrub, key);
     stayramka(selrub);
+    announceChoice();
     return true;
 }
 
@@ -211,5 +230,7 @@ void TFormsmena::keyPressEvent(QKeyEvent *event) {
 bool TFormsmena::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::KeyPress && FormKeyDown(static_cast<QKeyEvent *>(event)->key()))
         return true;
+    if (event->type() == QEvent::FocusIn)
+        choicefocused = false;
     return platform::TDialogWindow::eventFilter(watched, event);
 }

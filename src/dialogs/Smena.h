@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/accessible.h"
 #include "platform/widgets/dialog.h"
 #include "platform/widgets/texttable.h"
 
@@ -45,6 +46,9 @@ class TFormsmena : public platform::TDialogWindow {
     bool FormKeyDown(int key);
     void createthumbnails(QSize back);
     void arrange();
+    // What a screen reader hears of back k: its name, a choice among the twelve.
+    platform::AccessibleText backText(int k) const;
+    void announceChoice();
 
     const TBankForm &bank;
     platform::TBevel *Bevel1 = nullptr; // the highlight frame around the chosen back
@@ -52,6 +56,10 @@ class TFormsmena : public platform::TDialogWindow {
     QPushButton *BitBtn2 = nullptr;
     std::array<platform::TImage *, backCount + 1> rubimage{}; // 1..12, made at the first showing
 
+    QString backname = QStringLiteral("Рубашка %1");
+    // The arrows have moved the choice, so a screen reader follows the chosen back rather than
+    // the focused button, until a button takes the focus again.
+    bool choicefocused = false;
     int selrub = 1;
     int startrub = 1;
     QRect ownerrect;

@@ -51,16 +51,20 @@ TFormStats::TFormStats(QWidget *owner, const std::function<QString(int)> &text)
         values[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         form->addRow(text(rows[i].textId), values[i]);
     }
+    // Each value is labelled by the text before it (the form makes it the label's buddy) and
+    // takes the Tab key, so that a screen reader reads them row by row, each with its label.
+    LabelPlayer->setFocusPolicy(Qt::TabFocus);
+    for (QLabel *value : values)
+        value->setFocusPolicy(Qt::TabFocus);
     layout->addLayout(form);
     auto *buttons = new QDialogButtonBox(this);
     ButtonReset = buttons->addButton(text(packtext::statisticsReset), QDialogButtonBox::ResetRole);
     ButtonReset->setObjectName(u"ButtonReset"_s);
-    QPushButton *close =
-        buttons->addButton(text(packtext::statisticsClose), QDialogButtonBox::AcceptRole);
-    close->setObjectName(u"ButtonClose"_s);
-    close->setDefault(true);
+    ButtonClose = buttons->addButton(text(packtext::statisticsClose), QDialogButtonBox::AcceptRole);
+    ButtonClose->setObjectName(u"ButtonClose"_s);
+    ButtonClose->setDefault(true);
     layout->addWidget(buttons);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ButtonClose, &QPushButton::clicked, this, &QDialog::accept);
     connect(ButtonReset, &QPushButton::clicked, this, [this] { resetClick(); });
 }
 
@@ -75,6 +79,7 @@ void TFormStats::showFor(const QString &name, TStatistics &all, const QRect &own
     fill(all.value(player));
     fitContents();
     placeOver(ownerRect);
+    ButtonClose->setFocus();
     platform::showModal(*this);
 }
 

@@ -32,4 +32,5 @@ class TFormStats : public platform::TDialogWindow {
     QLabel *LabelPlayer;
     std::array<QLabel *, 8> values{};
     QPushButton *ButtonReset;
+    QPushButton *ButtonClose;
 };

@@ -64,6 +64,8 @@ platform::TextTable TFormVict::textTable() {
 void TFormVict::pokaz(std::uint8_t language, int kind, const QRect &owner) {
     titletext = platform::loadStr(packtext::id(language, packtext::victoryTitle));
     titlelen = static_cast<int>(titletext.size());
+    // The caption types itself out letter by letter; a screen reader hears the greeting whole.
+    setAccessibleName(titletext);
     if (kind == 1)
         RxLabel3->setText(platform::loadStr(packtext::id(language, packtext::victoryLowerLine)));
     placeOver(owner);

@@ -113,12 +113,20 @@ void TFormwin::loadtable() {
 
 void TFormwin::showscore() {
     tablepanel[winnerPlaces + 2]->setCaption(tableString(packtext::sumHeading));
+    // The dialog takes no focus of its own, so a screen reader reads the table as the dialog's
+    // description, one place after another, when it opens.
+    QStringList spoken{tablepanel[1]->caption().trimmed()};
     for (int n = 1; n <= winnerPlaces; ++n) {
+        const QString name = platform::spokenName(winners.winname[n]);
         tablepanel[n + 1]->setCaption(platform::shownName(winners.winname[n]));
+        tablepanel[n + 1]->setAccessibleName(name);
         const qint32 score = winners.winscore[n];
         tablepanel[n + winnerPlaces + 2]->setCaption(score == emptyScore ? QString()
                                                                          : QString::number(score));
+        if (score != emptyScore)
+            spoken << u"%1. %2, %3"_s.arg(n).arg(name).arg(score);
     }
+    setAccessibleDescription(spoken.join(u". "_s));
 }
 
 void TFormwin::newwinner(qint32 score, const QString &name) {

@@ -61,7 +61,12 @@ platform::TextTable TFormEnter::textTable() {
 
 platform::TextTable TFormEnter::controlTextTable() {
     using platform::textStep;
-    return {textStep(24, packtext::enterName, Panelcapt, &platform::TCaptionPanel::setCaption),
+    return {{24, packtext::enterName,
+             [this](const QString &caption) {
+                 Panelcapt->setCaption(caption);
+                 // The caption above the box is what the box is for.
+                 Edit1->setAccessibleName(caption);
+             }},
             // The name offered is the default of the language in force, whatever was typed.
             textStep(25, packtext::defaultName, Edit1, &QLineEdit::setText)};
 }

@@ -150,8 +150,10 @@ void TFormOptions::setopt(const QRect &owner, bool cursor, bool newcards, bool p
     Checkscore->setChecked(newcards);
     CheckShowMenu->setChecked(popup);
     CheckShowDialog->setChecked(dialog);
-    // The frame's bottom edge ends the client area: the removal button below it is cut off.
+    // The frame's bottom edge ends the client area: the removal button below it is cut off,
+    // and out of the keyboard's reach until the window grows to show it.
     setClientSize(this->width(), 2 * Bevel1->y() + Bevel1->height());
+    BtnUninst->setFocusPolicy(Qt::NoFocus);
     Noteopt->setCurrentWidget(gamepage);
     TabSet1->setCurrentIndex(0);
     placeOver(owner);
@@ -204,6 +206,7 @@ void TFormOptions::BtnDopClick() {
     const int grown = BtnUninst->y() + BtnUninst->height() + belowRemovalButton;
     const int outerHeight = outerSize().height() + grown - height();
     setClientSize(width(), grown);
+    BtnUninst->setFocusPolicy(Qt::StrongFocus);
     const int screenHeight = platform::screenSize().height();
     if (y() + outerHeight > screenHeight)
         move(x(), screenHeight - outerHeight - platform::dialogMargin);

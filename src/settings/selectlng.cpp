@@ -111,6 +111,8 @@ void TFormSelLang::createControls() {
     Bevel1 = platform::named(new platform::TBevel(this, rect()), u"Bevel1"_s);
     Memo1 = platform::placed(new QPlainTextEdit(this), u"Memo1"_s, {4, 4, 277, 53});
     Memo1->setReadOnly(true);
+    // The prompt is read as the name of the choice; the keyboard goes to the choice itself.
+    Memo1->setFocusPolicy(Qt::NoFocus);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -144,6 +146,7 @@ void TFormSelLang::pokaz(int p, int &chosen) {
     const int packs = fillPacks();
     layOut();
     RadioGroup1->setItemIndex(std::clamp(p - 1, -1, packs - 1));
+    RadioGroup1->item(std::max(0, RadioGroup1->itemIndex()))->setFocus();
     placeBy([](QSize outer) {
         const QSize screen = platform::screenSize();
         return QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
@@ -159,6 +162,7 @@ void TFormSelLang::fillPrompt() {
     // Appending scrolls to the end; the prompt is read from its first line.
     Memo1->moveCursor(QTextCursor::Start);
     RadioGroup1->setTitle(platform::loadStr(groupCaptionId));
+    RadioGroup1->setAccessibleName(Memo1->toPlainText().simplified());
 }
 
 // Offers packs 1 and 2 and each further pack whose predecessors are all present.

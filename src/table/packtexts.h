@@ -82,4 +82,11 @@ constexpr int winnersCaption = 213;
 constexpr int penaltyStart = 214;
 constexpr int penaltyEnd = 215;
 
+// What a screen reader hears and the screen does not show as a text.
+constexpr int deckBackName = 460;
+constexpr int turnedFaceUp = 461;
+constexpr int peakBonus = 462;
+constexpr int resumed = 463;
+constexpr int dealOver = 464;
+
 } // namespace packtext

@@ -38,6 +38,8 @@ SeamFixture::SeamFixture()
     platform::updateAccessibility = [this](QAccessibleEvent *event) {
         if (event->type() == QAccessible::Focus)
             focusAnnounced << event->object();
+        if (event->type() == QAccessible::DescriptionChanged)
+            spoken << event->accessibleInterface()->text(QAccessible::Description);
     };
 }
 

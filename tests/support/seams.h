@@ -19,11 +19,11 @@
 // Puts every seam of the platform layer under a test's control for the fixture's lifetime and
 // restores the real ones afterwards: message boxes are answered from a queue and recorded,
 // modal dialogs are handed to `onModal`, help requests are recorded, the screen, the mouse and
-// the clock are fixed values, focus announcements are recorded, and the settings store lives in a
-// temporary folder (so is XDG_CONFIG_HOME), never in the real user's config. A test may also set
-// the frame the window manager reports (platform::windowFrame) and shorten the store's lock wait;
-// both are restored afterwards. The windows are lettered with the designed fonts' twins, as in the
-// game.
+// the clock are fixed values, focus announcements and what is said are recorded, and the settings
+// store lives in a temporary folder (so is XDG_CONFIG_HOME), never in the real user's config. A
+// test may also set the frame the window manager reports (platform::windowFrame) and shorten the
+// store's lock wait; both are restored afterwards. The windows are lettered with the designed
+// fonts' twins, as in the game.
 class SeamFixture {
   public:
     SeamFixture();
@@ -43,6 +43,8 @@ class SeamFixture {
     QList<platform::HelpRequest> helps;
     // The controls that assistive technology was told hold the focus, in order.
     QList<QObject *> focusAnnounced;
+    // What assistive technology was told to say, as the changed descriptions it was sent.
+    QList<QString> spoken;
     QSize screen{1024, 768};
     // The part of the screen windows may cover; the whole screen unless a test sets it.
     std::optional<QRect> workArea;

@@ -15,9 +15,11 @@ class Describer : public QObject {
         setObjectName(name);
     }
     const std::function<AccessibleText()> describe;
+    // Said for the moment of one event, in place of the description.
+    QString announcement;
 };
 
-const Describer *describerOf(QObject *object) {
+Describer *describerOf(QObject *object) {
     return object ? dynamic_cast<Describer *>(
                         object->findChild<QObject *>(Describer::name, Qt::FindDirectChildrenOnly))
                   : nullptr;
@@ -34,7 +36,7 @@ class DescribedControl : public QAccessibleWidget {
         case QAccessible::Name:
             return now.name;
         case QAccessible::Description:
-            return now.description;
+            return describer.announcement.isEmpty() ? now.description : describer.announcement;
         case QAccessible::Value:
             return now.value;
         default:
@@ -45,8 +47,10 @@ class DescribedControl : public QAccessibleWidget {
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         const AccessibleText now = describer.describe();
-        state.focusable = true;
+        state.focusable = now.focusable;
         state.focused = now.focused;
+        state.checkable = now.checkable;
+        state.checked = now.checked;
         if (now.hidden)
             state.invisible = true;
         return state;
@@ -77,6 +81,16 @@ void describeAccessibly(QWidget *control, std::function<AccessibleText()> descri
 void announceFocus(QWidget *control) {
     QAccessibleEvent event(control, QAccessible::Focus);
     updateAccessibility(&event);
+}
+
+void announceOn(QWidget *focus, const QString &text) {
+    Describer *describer = describerOf(focus);
+    if (!describer || text.isEmpty())
+        return;
+    describer->announcement = text;
+    QAccessibleEvent event(focus, QAccessible::DescriptionChanged);
+    updateAccessibility(&event);
+    describer->announcement.clear();
 }
 
 } // namespace platform

@@ -19,6 +19,11 @@ struct AccessibleText {
     bool hidden = false;
     // Holds the keyboard focus of its window, which the window keeps itself.
     bool focused = false;
+    // Can take that focus; a text that only tells something cannot.
+    bool focusable = true;
+    // A choice among others (a radio button), and whether it is the one chosen.
+    bool checkable = false;
+    bool checked = false;
 };
 
 // From now on the control is presented by `describe`. Call before the control is first
@@ -27,6 +32,12 @@ void describeAccessibly(QWidget *control, std::function<AccessibleText()> descri
 
 // Tells assistive technology that the focus is now on the control.
 void announceFocus(QWidget *control);
+
+// Says `text` to a screen reader at once. A reader presents a change of the description of the
+// control it has in focus as a message of its own (Orca does; Qt offers no announcement event
+// of its own here), so the text is that control's description for the moment of the event.
+// `focus` is that control, described by describeAccessibly.
+void announceOn(QWidget *focus, const QString &text);
 
 // Where announcements go: to assistive technology (through the platform, while one listens).
 inline std::function<void(QAccessibleEvent *)> updateAccessibility =

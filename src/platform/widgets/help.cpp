@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <algorithm>
@@ -58,6 +59,8 @@ void showHelpWindow(const HelpRequest &request) {
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->setOpenExternalLinks(false);
         window->resize(helpSize);
+        // A window of the reader's own, left with Escape as a dialog is.
+        new QShortcut(QKeySequence(Qt::Key_Escape), window.data(), window.data(), &QWidget::close);
     }
     QUrl source = QUrl(u"qrc"_s + helpResource(request.file));
     if (request.command == HelpCommand::Context)

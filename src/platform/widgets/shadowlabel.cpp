@@ -1,12 +1,19 @@
 #include "platform/widgets/shadowlabel.h"
 
+#include "platform/widgets/accessible.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace platform {
 
-// A child widget that fills no background lets its parent show through.
-TShadowLabel::TShadowLabel(const QString &text, QWidget *parent) : QWidget(parent), Text(text) {}
+// A child widget that fills no background lets its parent show through. It reads as the text
+// it draws, which no widget class of Qt's would tell.
+TShadowLabel::TShadowLabel(const QString &text, QWidget *parent) : QWidget(parent), Text(text) {
+    describeAccessibly(this, [this] {
+        return AccessibleText{.name = Text, .role = QAccessible::StaticText, .focusable = false};
+    });
+}
 
 void TShadowLabel::setText(const QString &text) {
     Text = text;

@@ -25,14 +25,18 @@ bool showsAsBlank(QChar c) {
 
 } // namespace
 
-QString shownName(const QString &name) {
-    if (name.isEmpty())
-        return name;
+QString spokenName(const QString &name) {
     QString line = name;
     for (QChar &c : line)
         if (showsAsBlank(c))
             c = u' ';
-    return u'\u2068' + line + u'\u2069';
+    return line;
+}
+
+QString shownName(const QString &name) {
+    if (name.isEmpty())
+        return name;
+    return u'\u2068' + spokenName(name) + u'\u2069';
 }
 
 } // namespace platform

@@ -11,4 +11,8 @@ namespace platform {
 // the player typed it.
 QString shownName(const QString &name);
 
+// The same name as a screen reader speaks it: the same blanks, but no isolating marks, which a
+// voice would read out or stumble over.
+QString spokenName(const QString &name);
+
 } // namespace platform

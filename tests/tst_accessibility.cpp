@@ -1,0 +1,346 @@
+#include "dialogs/Smena.h"
+#include "dialogs/frmvict.h"
+#include "dialogs/tuts_win.h"
+#include "platform/widgets/accessible.h"
+#include "platform/widgets/announcer.h"
+#include "platform/widgets/picture.h"
+#include "settings/selectlng.h"
+#include "support/play.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QAccessibleInterface *accessibleOf(QObject *control) {
+    return QAccessible::queryAccessibleInterface(control);
+}
+
+// The controls that label `control` for assistive technology, by the text they show.
+QStringList labelsOf(QObject *control) {
+    QStringList labels;
+    for (const auto &[label, relation] : accessibleOf(control)->relations(QAccessible::Label))
+        labels << label->text(QAccessible::Name);
+    return labels;
+}
+
+// The controls the Tab key reaches in `dialog`, from its focus on, once round, by object name.
+QStringList tabChain(QDialog &dialog) {
+    QStringList chain;
+    QWidget *start = dialog.focusWidget();
+    QWidget *at = start;
+    if (!start)
+        return chain;
+    do {
+        chain << at->objectName();
+        QTest::keyClick(at, Qt::Key_Tab);
+        at = dialog.focusWidget();
+    } while (at && at != start && chain.size() < 20);
+    return chain;
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void theWinnersTableReadsEachPlaceByItsPlainName_data();
+    void theWinnersTableReadsEachPlaceByItsPlainName();
+    void theVictoryGreetingReadsItsCaptionWholeAndItsLines();
+    void theNameBoxIsNamedByTheCaptionAboveIt_data();
+    void theNameBoxIsNamedByTheCaptionAboveIt();
+    void eachCardBackIsANamedChoiceAndTheChosenOneIsChecked();
+    void theArrowsMoveTheChosenBackAndTellIt_data();
+    void theArrowsMoveTheChosenBackAndTellIt();
+    void aButtonTakingTheFocusTakesItFromTheChosenBack();
+    void eachStatisticsValueIsLabelledByItsRowAndTakesTheTabKey();
+    void theLanguageDialogStartsOnTheChoiceAndTabsFromItToOk_data();
+    void theLanguageDialogStartsOnTheChoiceAndTabsFromItToOk();
+    void theRemovalButtonTakesTheTabKeyOnlyOnceTheWindowShowsIt();
+    void theAnnouncerSaysTheInputsPartsTogetherOnTheFocusedControl_data();
+    void theAnnouncerSaysTheInputsPartsTogetherOnTheFocusedControl();
+    void theAnnouncerSaysNothingWithoutADescribedControlInFocus();
+    void anAnnouncementLeavesTheControlsOwnDescription();
+};
+
+void AccessibilityTest::theWinnersTableReadsEachPlaceByItsPlainName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("spokenName");
+    QTest::newRow("plain name") << u"Alice"_s << u"Alice"_s;
+    QTest::newRow("name that turns the text round") << u"Al\u202Eice"_s << u"Al ice"_s;
+    QTest::newRow("name of two lines") << u"Ann\nBob"_s << u"Ann Bob"_s;
+}
+
+void AccessibilityTest::theWinnersTableReadsEachPlaceByItsPlainName() {
+    QFETCH(QString, name);
+    QFETCH(QString, spokenName);
+    PlayTable table;
+    TFormwin &winners = table.program->Formwin;
+    winners.newwinner(120, name);
+    winners.newwinner(90, u"Bob"_s);
+    QString panelName, description;
+    QAccessible::Role role{};
+    table.seams.onModal = [&](QDialog &dialog) {
+        QAccessibleInterface *panel = accessibleOf(dialog.findChild<QWidget *>(u"tablepanel2"_s));
+        panelName = panel->text(QAccessible::Name);
+        role = panel->role();
+        description = accessibleOf(&dialog)->text(QAccessible::Description);
+        dialog.close();
+    };
+    table.form.menuwinnClick();
+    QCOMPARE(panelName, spokenName);
+    QCOMPARE(role, QAccessible::StaticText);
+    QCOMPARE(description, u"Best five. 1. %1, 120. 2. Bob, 90"_s.arg(spokenName));
+}
+
+void AccessibilityTest::theVictoryGreetingReadsItsCaptionWholeAndItsLines() {
+    SeamFixture seams;
+    TFormVict dialog;
+    QString name, upper, lower;
+    QAccessible::Role lowerRole{};
+    seams.onModal = [&](QDialog &shown) {
+        // The caption has typed its first letter only.
+        dialog.Timer1Timer();
+        QCOMPARE(shown.windowTitle(), u"C"_s);
+        name = accessibleOf(&shown)->text(QAccessible::Name);
+        upper = accessibleOf(shown.findChild<QWidget *>(u"RxLabel1"_s))->text(QAccessible::Name);
+        QAccessibleInterface *line = accessibleOf(shown.findChild<QWidget *>(u"RxLabel3"_s));
+        lower = line->text(QAccessible::Name);
+        lowerRole = line->role();
+        shown.close();
+    };
+    dialog.pokaz(2, 1, QRect(100, 100, 600, 400));
+    QCOMPARE(name, u"Congratulation!"_s);
+    // The upper line keeps the designed text until a pack is put on the windows.
+    QCOMPARE(upper, u"Поздравляю!"_s);
+    QCOMPARE(lower, u"Your result one of best!"_s);
+    QCOMPARE(lowerRole, QAccessible::StaticText);
+}
+
+void AccessibilityTest::theNameBoxIsNamedByTheCaptionAboveIt_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Russian") << 1 << u"Введите Ваше имя"_s;
+    QTest::newRow("English") << 2 << u"Enter your name"_s;
+}
+
+void AccessibilityTest::theNameBoxIsNamedByTheCaptionAboveIt() {
+    QFETCH(int, language);
+    QFETCH(QString, name);
+    PlayTable table;
+    table.settings.Language = static_cast<std::uint8_t>(language);
+    table.form.loadmyres();
+    QString heard;
+    table.seams.onModal = [&](QDialog &dialog) {
+        heard = accessibleOf(dialog.findChild<QLineEdit *>(u"Edit1"_s))->text(QAccessible::Name);
+        dialog.close();
+    };
+    table.newGame();
+    QCOMPARE(heard, name);
+}
+
+void AccessibilityTest::eachCardBackIsANamedChoiceAndTheChosenOneIsChecked() {
+    PlayTable table;
+    table.settings.Deck = 5;
+    QList<QAccessibleInterface *> backs;
+    table.seams.onModal = [&](QDialog &dialog) {
+        for (int k = 1; k <= backCount; ++k) {
+            QAccessibleInterface *back =
+                accessibleOf(dialog.findChild<QWidget *>(u"rubimage"_s + QString::number(k)));
+            QCOMPARE(back->text(QAccessible::Name), u"Card back %1"_s.arg(k));
+            QCOMPARE(back->role(), QAccessible::RadioButton);
+            QVERIFY(back->state().focusable && back->state().checkable);
+            QCOMPARE(bool(back->state().checked), k == 5);
+            // The OK button has the focus as the chooser opens.
+            QVERIFY(!back->state().focused);
+        }
+        dialog.close();
+    };
+    child<QAction>(table.form, "menudeck")->trigger();
+}
+
+void AccessibilityTest::theArrowsMoveTheChosenBackAndTellIt_data() {
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QList<int>>("told");
+    QTest::newRow("right") << 1 << QList<int>{Qt::Key_Right} << QList<int>{2};
+    QTest::newRow("right round the row") << 6 << QList<int>{Qt::Key_Right} << QList<int>{1};
+    QTest::newRow("down, then left")
+        << 2 << QList<int>{Qt::Key_Down, Qt::Key_Left} << QList<int>{8, 7};
+    QTest::newRow("a key that is no arrow") << 3 << QList<int>{Qt::Key_A} << QList<int>{};
+}
+
+void AccessibilityTest::theArrowsMoveTheChosenBackAndTellIt() {
+    QFETCH(int, start);
+    QFETCH(QList<int>, keys);
+    QFETCH(QList<int>, told);
+    PlayTable table;
+    table.settings.Deck = start;
+    QList<int> announced;
+    int focusedBack = 0, checkedBack = 0;
+    table.seams.onModal = [&](QDialog &dialog) {
+        table.seams.focusAnnounced.clear();
+        for (const int key : keys)
+            QTest::keyClick(dialog.focusWidget(), Qt::Key(key));
+        for (QObject *control : std::as_const(table.seams.focusAnnounced))
+            announced << qobject_cast<platform::TImage *>(control)->tag();
+        for (int k = 1; k <= backCount; ++k) {
+            QWidget *back = dialog.findChild<QWidget *>(u"rubimage"_s + QString::number(k));
+            if (accessibleOf(back)->state().focused)
+                focusedBack = k;
+            if (accessibleOf(back)->state().checked)
+                checkedBack = k;
+        }
+        dialog.close();
+    };
+    child<QAction>(table.form, "menudeck")->trigger();
+    QCOMPARE(announced, told);
+    QCOMPARE(focusedBack, told.isEmpty() ? 0 : told.last());
+    QCOMPARE(checkedBack, told.isEmpty() ? start : told.last());
+}
+
+void AccessibilityTest::aButtonTakingTheFocusTakesItFromTheChosenBack() {
+    PlayTable table;
+    bool backFocusedAfterArrow = false, backFocusedAfterTab = true;
+    table.seams.onModal = [&](QDialog &dialog) {
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QWidget *second = dialog.findChild<QWidget *>(u"rubimage2"_s);
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Right);
+        backFocusedAfterArrow = accessibleOf(second)->state().focused;
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+        backFocusedAfterTab = accessibleOf(second)->state().focused;
+        dialog.close();
+    };
+    child<QAction>(table.form, "menudeck")->trigger();
+    QVERIFY(backFocusedAfterArrow);
+    QVERIFY(!backFocusedAfterTab);
+}
+
+void AccessibilityTest::eachStatisticsValueIsLabelledByItsRowAndTakesTheTabKey() {
+    PlayTable table;
+    QStringList labels, chain;
+    table.seams.onModal = [&](QDialog &dialog) {
+        for (const char *value : {"LabelPlayer", "LabelStat0", "LabelStat6"})
+            labels << labelsOf(child<QLabel>(dialog, value));
+        chain = tabChain(dialog);
+        dialog.close();
+    };
+    child<QAction>(table.form, "menustats")->trigger();
+    QCOMPARE(labels, (QStringList{u"Player:"_s, u"Deals played"_s, u"Hints taken"_s}));
+    QCOMPARE(chain, (QStringList{u"ButtonClose"_s, u"LabelPlayer"_s, u"LabelStat0"_s,
+                                 u"LabelStat1"_s, u"LabelStat2"_s, u"LabelStat3"_s, u"LabelStat4"_s,
+                                 u"LabelStat5"_s, u"LabelStat6"_s, u"ButtonReset"_s}));
+}
+
+void AccessibilityTest::theLanguageDialogStartsOnTheChoiceAndTabsFromItToOk_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("startItem");
+    QTest::newRow("English chosen") << 2 << 1;
+    QTest::newRow("none chosen yet") << 0 << 0;
+}
+
+void AccessibilityTest::theLanguageDialogStartsOnTheChoiceAndTabsFromItToOk() {
+    QFETCH(int, language);
+    QFETCH(int, startItem);
+    SeamFixture seams;
+    QWidget *started = nullptr;
+    QStringList chain;
+    QString groupName;
+    QRadioButton *expected = nullptr;
+    seams.onModal = [&](QDialog &dialog) {
+        started = dialog.focusWidget();
+        expected = dialog.findChild<TRadioGroup *>(u"RadioGroup1"_s)->item(startItem);
+        groupName =
+            accessibleOf(dialog.findChild<QWidget *>(u"RadioGroup1"_s))->text(QAccessible::Name);
+        for (const QString &control : tabChain(dialog))
+            chain << (control.isEmpty() ? u"item"_s : control);
+        dialog.close();
+    };
+    TFormSelLang dialog;
+    int chosen = -1;
+    dialog.pokaz(language, chosen);
+    QCOMPARE(started, expected);
+    QCOMPARE(chain, (QStringList{u"item"_s, u"BtnOK"_s}));
+    QVERIFY(groupName.contains(u"Select language"_s));
+}
+
+void AccessibilityTest::theRemovalButtonTakesTheTabKeyOnlyOnceTheWindowShowsIt() {
+    PlayTable table;
+    QStringList before, after;
+    table.seams.onModal = [&](QDialog &dialog) {
+        dialog.findChild<QWidget *>(u"CheckCur"_s)->setFocus();
+        before = tabChain(dialog);
+        dialog.findChild<QTabBar *>(u"TabSet1"_s)->setCurrentIndex(1);
+        QTest::mouseClick(dialog.findChild<QWidget *>(u"BtnDop"_s), Qt::LeftButton);
+        after = tabChain(dialog);
+        dialog.close();
+    };
+    child<QAction>(table.form, "menuopt")->trigger();
+    QVERIFY(!before.contains(u"BtnUninst"_s));
+    QVERIFY(after.contains(u"BtnUninst"_s));
+}
+
+void AccessibilityTest::theAnnouncerSaysTheInputsPartsTogetherOnTheFocusedControl_data() {
+    QTest::addColumn<QStringList>("parts");
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("one part") << QStringList{u"Pause"_s} << QStringList{u"Pause"_s};
+    QTest::newRow("a move's parts, in order")
+        << QStringList{u"Waste: Ten of spades"_s, u"Score: $ 12"_s,
+                       u"Turned face up: Ace of hearts"_s}
+        << QStringList{u"Waste: Ten of spades. Score: $ 12. Turned face up: Ace of hearts"_s};
+    QTest::newRow("empty parts are left out")
+        << QStringList{QString(), u"Deal over"_s} << QStringList{u"Deal over"_s};
+    QTest::newRow("nothing to say") << QStringList{} << QStringList{};
+}
+
+void AccessibilityTest::theAnnouncerSaysTheInputsPartsTogetherOnTheFocusedControl() {
+    QFETCH(QStringList, parts);
+    QFETCH(QStringList, said);
+    SeamFixture seams;
+    QWidget window;
+    auto *card = new QWidget(&window);
+    platform::describeAccessibly(card, [] { return platform::AccessibleText{.name = u"Card"_s}; });
+    platform::TAnnouncer announcer([card] { return card; });
+    for (const QString &part : parts)
+        announcer.say(part);
+    // Said once the input has been handled, not part by part.
+    QVERIFY(seams.spoken.isEmpty());
+    QCoreApplication::processEvents();
+    QCOMPARE(seams.spoken, said);
+}
+
+void AccessibilityTest::theAnnouncerSaysNothingWithoutADescribedControlInFocus() {
+    SeamFixture seams;
+    QWidget plain;
+    for (QWidget *focus : {static_cast<QWidget *>(nullptr), &plain}) {
+        platform::TAnnouncer announcer([focus] { return focus; });
+        announcer.say(u"Pause"_s);
+        announcer.flush();
+    }
+    QVERIFY(seams.spoken.isEmpty());
+}
+
+void AccessibilityTest::anAnnouncementLeavesTheControlsOwnDescription() {
+    SeamFixture seams;
+    QWidget card;
+    platform::describeAccessibly(&card, [] {
+        return platform::AccessibleText{.name = u"Ten of spades"_s, .description = u"free"_s};
+    });
+    platform::TAnnouncer announcer([&card] { return &card; });
+    announcer.say(u"Score: $ 12"_s);
+    announcer.flush();
+    QCOMPARE(seams.spoken, QStringList{u"Score: $ 12"_s});
+    QCOMPARE(accessibleOf(&card)->text(QAccessible::Description), u"free"_s);
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"
