@@ -65,10 +65,9 @@ class AccessibilityTest : public QObject {
     void theLanguageDialogStartsOnTheChoiceAndTabsFromItToOk_data();
     void theLanguageDialogStartsOnTheChoiceAndTabsFromItToOk();
     void theRemovalButtonTakesTheTabKeyOnlyOnceTheWindowShowsIt();
-    void theAnnouncerSaysTheInputsPartsTogetherOnTheFocusedControl_data();
-    void theAnnouncerSaysTheInputsPartsTogetherOnTheFocusedControl();
-    void theAnnouncerSaysNothingWithoutADescribedControlInFocus();
-    void anAnnouncementLeavesTheControlsOwnDescription();
+    void theAnnouncerSaysEachInputsPartsTogether_data();
+    void theAnnouncerSaysEachInputsPartsTogether();
+    void theAnnouncerIsANotificationTheScreenNeverShows();
 };
 
 void AccessibilityTest::theWinnersTableReadsEachPlaceByItsPlainName_data() {
@@ -289,57 +288,51 @@ void AccessibilityTest::theRemovalButtonTakesTheTabKeyOnlyOnceTheWindowShowsIt()
     QVERIFY(after.contains(u"BtnUninst"_s));
 }
 
-void AccessibilityTest::theAnnouncerSaysTheInputsPartsTogetherOnTheFocusedControl_data() {
-    QTest::addColumn<QStringList>("parts");
+void AccessibilityTest::theAnnouncerSaysEachInputsPartsTogether_data() {
+    QTest::addColumn<QList<QStringList>>("inputs");
     QTest::addColumn<QStringList>("said");
-    QTest::newRow("one part") << QStringList{u"Pause"_s} << QStringList{u"Pause"_s};
+    using Inputs = QList<QStringList>;
+    QTest::newRow("one part") << Inputs{{u"Pause"_s}} << QStringList{u"Pause"_s};
     QTest::newRow("a move's parts, in order")
-        << QStringList{u"Waste: Ten of spades"_s, u"Score: $ 12"_s,
-                       u"Turned face up: Ace of hearts"_s}
+        << Inputs{{u"Waste: Ten of spades"_s, u"Score: $ 12"_s, u"Turned face up: Ace of hearts"_s}}
         << QStringList{u"Waste: Ten of spades. Score: $ 12. Turned face up: Ace of hearts"_s};
     QTest::newRow("empty parts are left out")
-        << QStringList{QString(), u"Deal over"_s} << QStringList{u"Deal over"_s};
-    QTest::newRow("nothing to say") << QStringList{} << QStringList{};
+        << Inputs{{QString(), u"Deal over"_s}} << QStringList{u"Deal over"_s};
+    QTest::newRow("nothing to say") << Inputs{{}} << QStringList{};
+    QTest::newRow("the same again, said again")
+        << Inputs{{u"Stock, empty"_s}, {u"Stock, empty"_s}}
+        << QStringList{u"Stock, empty"_s, u"Stock, empty"_s};
 }
 
-void AccessibilityTest::theAnnouncerSaysTheInputsPartsTogetherOnTheFocusedControl() {
-    QFETCH(QStringList, parts);
+void AccessibilityTest::theAnnouncerSaysEachInputsPartsTogether() {
+    QFETCH(QList<QStringList>, inputs);
     QFETCH(QStringList, said);
     SeamFixture seams;
-    QWidget window;
-    auto *card = new QWidget(&window);
-    platform::describeAccessibly(card, [] { return platform::AccessibleText{.name = u"Card"_s}; });
-    platform::TAnnouncer announcer([card] { return card; });
-    for (const QString &part : parts)
-        announcer.say(part);
-    // Said once the input has been handled, not part by part.
-    QVERIFY(seams.spoken.isEmpty());
-    QCoreApplication::processEvents();
+    QWidget home;
+    platform::TAnnouncer announcer(&home);
+    for (const QStringList &input : inputs) {
+        const qsizetype before = seams.spoken.size();
+        for (const QString &part : input)
+            announcer.say(part);
+        // Said once the input has been handled, not part by part.
+        QCOMPARE(seams.spoken.size(), before);
+        QCoreApplication::processEvents();
+    }
     QCOMPARE(seams.spoken, said);
 }
 
-void AccessibilityTest::theAnnouncerSaysNothingWithoutADescribedControlInFocus() {
+void AccessibilityTest::theAnnouncerIsANotificationTheScreenNeverShows() {
     SeamFixture seams;
-    QWidget plain;
-    for (QWidget *focus : {static_cast<QWidget *>(nullptr), &plain}) {
-        platform::TAnnouncer announcer([focus] { return focus; });
-        announcer.say(u"Pause"_s);
-        announcer.flush();
-    }
-    QVERIFY(seams.spoken.isEmpty());
-}
-
-void AccessibilityTest::anAnnouncementLeavesTheControlsOwnDescription() {
-    SeamFixture seams;
-    QWidget card;
-    platform::describeAccessibly(&card, [] {
-        return platform::AccessibleText{.name = u"Ten of spades"_s, .description = u"free"_s};
-    });
-    platform::TAnnouncer announcer([&card] { return &card; });
-    announcer.say(u"Score: $ 12"_s);
+    QWidget home;
+    home.show();
+    platform::TAnnouncer announcer(&home);
+    announcer.say(u"Pause"_s);
     announcer.flush();
-    QCOMPARE(seams.spoken, QStringList{u"Score: $ 12"_s});
-    QCOMPARE(accessibleOf(&card)->text(QAccessible::Description), u"free"_s);
+    QAccessibleInterface *voice = accessibleOf(announcer.voice());
+    QCOMPARE(voice->role(), QAccessible::Notification);
+    QCOMPARE(voice->text(QAccessible::Name), u"Pause"_s);
+    QCOMPARE(voice->parent()->object(), &home);
+    QVERIFY(!announcer.voice()->isVisible());
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -4,6 +4,7 @@
 #include "support/settings.h"
 #include "table/packtexts.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QRegularExpression>
 #include <QTest>
@@ -39,6 +40,8 @@ class HelpTest : public QObject {
     void anEmptyOrUnknownHelpFileOpensNothing_data();
     void anEmptyOrUnknownHelpFileOpensNothing();
     void escapeClosesTheHelpWindow();
+    void eachLinkTheTabKeyReachesIsToldAsSelected_data();
+    void eachLinkTheTabKeyReachesIsToldAsSelected();
 };
 
 void HelpTest::cleanup() {
@@ -232,6 +235,36 @@ void HelpTest::escapeClosesTheHelpWindow() {
     QVERIFY(QTest::qWaitForWindowActive(window));
     QTest::keyClick(window, Qt::Key_Escape);
     QVERIFY(!helpWindow());
+}
+
+void HelpTest::eachLinkTheTabKeyReachesIsToldAsSelected_data() {
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<QStringList>("told");
+    QTest::newRow("no link reached yet") << 0 << QStringList{};
+    QTest::newRow("first link") << 1 << QStringList{u"Rules of the game"_s};
+    QTest::newRow("two links") << 2 << QStringList{u"Rules of the game"_s, u"Score and clock"_s};
+}
+
+void HelpTest::eachLinkTheTabKeyReachesIsToldAsSelected() {
+    QFETCH(int, tabs);
+    QFETCH(QStringList, told);
+    SeamFixture seams;
+    QStringList selections;
+    platform::updateAccessibility = [&selections](QAccessibleEvent *event) {
+        if (event->type() != QAccessible::TextSelectionChanged)
+            return;
+        auto *selected = static_cast<QAccessibleTextSelectionEvent *>(event);
+        selections << event->accessibleInterface()->textInterface()->text(
+            selected->selectionStart(), selected->selectionEnd());
+    };
+    platform::showHelpWindow({u"Brenmoor (eng).hlp"_s, platform::HelpCommand::Contents, 0});
+    QTextBrowser *window = helpWindow();
+    QVERIFY(window);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    for (int tab = 0; tab < tabs; ++tab)
+        QTest::keyClick(window, Qt::Key_Tab);
+    QCOMPARE(selections, told);
 }
 
 QTEST_MAIN(HelpTest)

@@ -38,8 +38,9 @@ SeamFixture::SeamFixture()
     platform::updateAccessibility = [this](QAccessibleEvent *event) {
         if (event->type() == QAccessible::Focus)
             focusAnnounced << event->object();
-        if (event->type() == QAccessible::DescriptionChanged)
-            spoken << event->accessibleInterface()->text(QAccessible::Description);
+        if (event->type() == QAccessible::ObjectShow &&
+            event->accessibleInterface()->role() == QAccessible::Notification)
+            spoken << event->accessibleInterface()->text(QAccessible::Name);
     };
 }
 

@@ -43,7 +43,7 @@ class SeamFixture {
     QList<platform::HelpRequest> helps;
     // The controls that assistive technology was told hold the focus, in order.
     QList<QObject *> focusAnnounced;
-    // What assistive technology was told to say, as the changed descriptions it was sent.
+    // What assistive technology was told to say, as the notifications it was shown.
     QList<QString> spoken;
     QSize screen{1024, 768};
     // The part of the screen windows may cover; the whole screen unless a test sets it.

@@ -15,11 +15,9 @@ class Describer : public QObject {
         setObjectName(name);
     }
     const std::function<AccessibleText()> describe;
-    // Said for the moment of one event, in place of the description.
-    QString announcement;
 };
 
-Describer *describerOf(QObject *object) {
+const Describer *describerOf(QObject *object) {
     return object ? dynamic_cast<Describer *>(
                         object->findChild<QObject *>(Describer::name, Qt::FindDirectChildrenOnly))
                   : nullptr;
@@ -36,7 +34,7 @@ class DescribedControl : public QAccessibleWidget {
         case QAccessible::Name:
             return now.name;
         case QAccessible::Description:
-            return describer.announcement.isEmpty() ? now.description : describer.announcement;
+            return now.description;
         case QAccessible::Value:
             return now.value;
         default:
@@ -81,16 +79,6 @@ void describeAccessibly(QWidget *control, std::function<AccessibleText()> descri
 void announceFocus(QWidget *control) {
     QAccessibleEvent event(control, QAccessible::Focus);
     updateAccessibility(&event);
-}
-
-void announceOn(QWidget *focus, const QString &text) {
-    Describer *describer = describerOf(focus);
-    if (!describer || text.isEmpty())
-        return;
-    describer->announcement = text;
-    QAccessibleEvent event(focus, QAccessible::DescriptionChanged);
-    updateAccessibility(&event);
-    describer->announcement.clear();
 }
 
 } // namespace platform

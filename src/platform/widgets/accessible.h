@@ -33,12 +33,6 @@ void describeAccessibly(QWidget *control, std::function<AccessibleText()> descri
 // Tells assistive technology that the focus is now on the control.
 void announceFocus(QWidget *control);
 
-// Says `text` to a screen reader at once. A reader presents a change of the description of the
-// control it has in focus as a message of its own (Orca does; Qt offers no announcement event
-// of its own here), so the text is that control's description for the moment of the event.
-// `focus` is that control, described by describeAccessibly.
-void announceOn(QWidget *focus, const QString &text);
-
 // Where announcements go: to assistive technology (through the platform, while one listens).
 inline std::function<void(QAccessibleEvent *)> updateAccessibility =
     QAccessible::updateAccessibility;

@@ -8,8 +8,13 @@ using namespace Qt::StringLiterals;
 
 namespace platform {
 
-TAnnouncer::TAnnouncer(std::function<QWidget *()> focus, QObject *parent)
-    : QObject(parent), focus(std::move(focus)) {}
+TAnnouncer::TAnnouncer(QWidget *home) : QObject(home), notice(new QWidget(home)) {
+    notice->setObjectName(u"announcer"_s);
+    notice->hide();
+    describeAccessibly(notice, [this] {
+        return AccessibleText{.name = said, .role = QAccessible::Notification, .focusable = false};
+    });
+}
 
 void TAnnouncer::say(const QString &part) {
     if (part.isEmpty())
@@ -23,12 +28,12 @@ void TAnnouncer::say(const QString &part) {
 
 void TAnnouncer::flush() {
     queued = false;
-    if (parts.isEmpty())
+    if (parts.isEmpty() || !notice)
         return;
-    const QString text = parts.join(u". "_s);
+    said = parts.join(u". "_s);
     parts.clear();
-    if (QWidget *control = focus())
-        announceOn(control, text);
+    QAccessibleEvent shown(notice.data(), QAccessible::ObjectShow);
+    updateAccessibility(&shown);
 }
 
 } // namespace platform

@@ -1,30 +1,37 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
-#include <functional>
 
 class QWidget;
 
 namespace platform {
 
-// Tells a screen reader what an input changed, without the player asking: the parts that one
+// Tells a screen reader what an input changed, without the player asking. Qt has no
+// announcement of its own here, and a reader drops the name and value changes of controls it
+// does not have in focus; but it says a notification as it shows, and one that lies in a
+// status bar it says by its text alone. So the announcer is a notification that never shows on
+// the screen, shown to assistive technology anew with each thing to say. The parts that one
 // input brings (the card played, the score, a card turned face up) are said together, in the
-// order they came, once that input has been handled, so that a reader does not cut one off
+// order they came, once that input has been handled, so that the reader does not cut one off
 // with the next.
 class TAnnouncer : public QObject {
   public:
-    // `focus` gives the control the reader has in focus when the parts are said, a control
-    // described by describeAccessibly; none, and nothing is said.
-    explicit TAnnouncer(std::function<QWidget *()> focus, QObject *parent = nullptr);
+    // The notification lies in `home`, best a status bar, which owns it.
+    explicit TAnnouncer(QWidget *home);
 
     void say(const QString &part);
     // Says what was gathered now, not only once the input has been handled: before a dialog
-    // opens, say, which takes the reader's focus away.
+    // opens, say, which takes the reader's attention.
     void flush();
 
+    // The notification assistive technology is shown.
+    QWidget *voice() const { return notice; }
+
   private:
-    std::function<QWidget *()> focus;
+    QPointer<QWidget> notice;
+    QString said;
     QStringList parts;
     bool queued = false;
 };

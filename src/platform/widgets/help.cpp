@@ -1,5 +1,6 @@
 #include "platform/widgets/help.h"
 
+#include "platform/widgets/accessible.h"
 #include "platform/widgets/screen.h"
 
 #include <QApplication>
@@ -31,6 +32,23 @@ const QWidget *gameWindow() {
     return window;
 }
 
+// The help window. The Tab key selects one link after another, of which Qt tells a screen
+// reader nothing; told of the selection, a reader reads the link.
+class THelpBrowser : public QTextBrowser {
+  protected:
+    bool focusNextPrevChild(bool next) override {
+        const bool moved = QTextBrowser::focusNextPrevChild(next);
+        const QTextCursor cursor = textCursor();
+        if (moved && cursor.hasSelection()) {
+            QAccessibleTextSelectionEvent selected(this, cursor.selectionStart(),
+                                                   cursor.selectionEnd());
+            selected.setCursorPosition(cursor.position());
+            updateAccessibility(&selected);
+        }
+        return moved;
+    }
+};
+
 } // namespace
 
 QPoint helpPlace(const QRect &game, QSize size, const QRect &area) {
@@ -55,7 +73,7 @@ void showHelpWindow(const HelpRequest &request) {
     // never blocks it.
     const bool opening = !window;
     if (opening) {
-        window = new QTextBrowser;
+        window = new THelpBrowser;
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->setOpenExternalLinks(false);
         window->resize(helpSize);
