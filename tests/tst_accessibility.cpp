@@ -226,15 +226,19 @@ void AccessibilityTest::aButtonTakingTheFocusTakesItFromTheChosenBack() {
 
 void AccessibilityTest::eachStatisticsValueIsLabelledByItsRowAndTakesTheTabKey() {
     PlayTable table;
+    table.alter([](TGameState &game) { game.gamer = u"Ann\u202E"_s; });
     QStringList labels, chain;
+    QString player;
     table.seams.onModal = [&](QDialog &dialog) {
         for (const char *value : {"LabelPlayer", "LabelStat0", "LabelStat6"})
             labels << labelsOf(child<QLabel>(dialog, value));
+        player = accessibleOf(child<QLabel>(dialog, "LabelPlayer"))->text(QAccessible::Name);
         chain = tabChain(dialog);
         dialog.close();
     };
     child<QAction>(table.form, "menustats")->trigger();
     QCOMPARE(labels, (QStringList{u"Player:"_s, u"Deals played"_s, u"Hints taken"_s}));
+    QCOMPARE(player, u"Ann "_s);
     QCOMPARE(chain, (QStringList{u"ButtonClose"_s, u"LabelPlayer"_s, u"LabelStat0"_s,
                                  u"LabelStat1"_s, u"LabelStat2"_s, u"LabelStat3"_s, u"LabelStat4"_s,
                                  u"LabelStat5"_s, u"LabelStat6"_s, u"ButtonReset"_s}));

@@ -76,6 +76,7 @@ void TFormStats::showFor(const QString &name, TStatistics &all, const QRect &own
     player = name;
     statistics = &all;
     LabelPlayer->setText(platform::shownName(player));
+    LabelPlayer->setAccessibleName(platform::spokenName(player));
     fill(all.value(player));
     fitContents();
     placeOver(ownerRect);
