@@ -259,32 +259,32 @@ void TestKeyboard::theTableReadsOutItsCardsInTheLanguageInForce_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
     QTest::addColumn<int>("role");
-    const int button = QAccessible::Button, graphic = QAccessible::Graphic,
-              text = QAccessible::StaticText;
+    // A card is a button wherever it lies, face down and on the waste too: a screen reader keeps
+    // the role it first saw.
+    const int button = QAccessible::Button, text = QAccessible::StaticText;
     QTest::newRow("en free card") << 2 << u"19"_s << u"Queen of spades"_s << u"free"_s << button;
     QTest::newRow("en covered card")
-        << 2 << u"10"_s << u"Face-down card"_s << u"face down, covered"_s << graphic;
+        << 2 << u"10"_s << u"Face-down card"_s << u"face down, covered"_s << button;
     QTest::newRow("en stock") << 2 << u"51"_s << u"Stock, 23 cards"_s << QString() << button;
-    QTest::newRow("en waste") << 2 << u"52"_s << u"Waste: seven of hearts"_s << QString()
-                              << graphic;
+    QTest::newRow("en waste") << 2 << u"52"_s << u"Waste: seven of hearts"_s << QString() << button;
     QTest::newRow("en score") << 2 << u"score"_s << u"Score: $ -5"_s << QString() << text;
     QTest::newRow("en time") << 2 << u"time"_s << u"Time = 0"_s << QString() << text;
     QTest::newRow("en notes") << 2 << u"notes"_s << u"Deal %1"_s << QString() << text;
     QTest::newRow("ru free card") << 1 << u"19"_s << u"Дама пик"_s << u"свободна"_s << button;
     QTest::newRow("ru covered card")
-        << 1 << u"10"_s << u"Карта рубашкой вверх"_s << u"рубашкой вверх, закрыта"_s << graphic;
+        << 1 << u"10"_s << u"Карта рубашкой вверх"_s << u"рубашкой вверх, закрыта"_s << button;
     QTest::newRow("ru stock") << 1 << u"51"_s << u"Прикуп, 23 карты"_s << QString() << button;
-    QTest::newRow("ru waste") << 1 << u"52"_s << u"Отбой: семёрка червей"_s << QString() << graphic;
+    QTest::newRow("ru waste") << 1 << u"52"_s << u"Отбой: семёрка червей"_s << QString() << button;
     QTest::newRow("ru score") << 1 << u"score"_s << u"Счёт: $ -5"_s << QString() << text;
     QTest::newRow("de free card") << 3 << u"19"_s << u"Pik-Dame"_s << u"frei"_s << button;
     // German keeps the capital of a noun inside a sentence.
-    QTest::newRow("de waste") << 3 << u"52"_s << u"Ablage: Herz-Sieben"_s << QString() << graphic;
+    QTest::newRow("de waste") << 3 << u"52"_s << u"Ablage: Herz-Sieben"_s << QString() << button;
     QTest::newRow("fr waste") << 4 << u"52"_s << u"Défausse\u00a0: sept de cœur"_s << QString()
-                              << graphic;
+                              << button;
     QTest::newRow("es covered card")
-        << 5 << u"10"_s << u"Carta boca abajo"_s << u"boca abajo, cubierta"_s << graphic;
+        << 5 << u"10"_s << u"Carta boca abajo"_s << u"boca abajo, cubierta"_s << button;
     QTest::newRow("uk free card") << 6 << u"19"_s << u"Дама пік"_s << u"вільна"_s << button;
-    QTest::newRow("uk waste") << 6 << u"52"_s << u"Відбій: сімка чирв"_s << QString() << graphic;
+    QTest::newRow("uk waste") << 6 << u"52"_s << u"Відбій: сімка чирв"_s << QString() << button;
 }
 
 void TestKeyboard::theTableReadsOutItsCardsInTheLanguageInForce() {

@@ -88,7 +88,11 @@ QString stockName(const TGameState &game) {
 QString wasteName(const TGameState &game) {
     if (game.wastecount == 0)
         return {};
-    const QString name = cardName(game, game.topcard);
+    return wasteName(game, game.topcard);
+}
+
+QString wasteName(const TGameState &game, int card) {
+    const QString name = cardName(game, card);
     return text(game, wastePattern)
         .replace(QStringLiteral("%2"), name)
         .replace(QStringLiteral("%1"), lowerFirst(name));
@@ -101,6 +105,22 @@ QString scoreName(const TGameState &game, const QString &shown) {
 QString timeName(const TGameState &game, const QString &shown) {
     // The clock names itself ("Time = 25"), and so does the pause.
     return shown.isEmpty() ? text(game, timeLabel) : shown;
+}
+
+QString turnedFaceUp(const TGameState &game, int card) {
+    return text(game, packtext::turnedFaceUp).arg(cardName(game, card));
+}
+
+QString peakBonus(const TGameState &game, int bonus) {
+    return text(game, packtext::peakBonus).arg(bonus);
+}
+
+QString pauseName(const TGameState &game) {
+    return text(game, game.paused ? packtext::pauseText : packtext::resumed);
+}
+
+QString dealOver(const TGameState &game) {
+    return text(game, packtext::dealOver);
 }
 
 } // namespace cardnames

@@ -16,8 +16,18 @@ QString cardState(const TGameState &game, int card);
 QString stockName(const TGameState &game);
 // "Waste: seven of hearts", or empty while nothing lies on the waste.
 QString wasteName(const TGameState &game);
+// The same with `card` on top, as it comes there.
+QString wasteName(const TGameState &game, int card);
 // The status panels by what they show: "Score: $ 15"; the clock's own text, or "Time".
 QString scoreName(const TGameState &game, const QString &shown);
 QString timeName(const TGameState &game, const QString &shown);
+
+// What a screen reader is told as it happens, where the screen shows it by no text of its own:
+// "Turned face up: Ace of hearts", "Peak bonus: 20", the pause ("Pause") and its end
+// ("Resumed"), and the end of a deal.
+QString turnedFaceUp(const TGameState &game, int card);
+QString peakBonus(const TGameState &game, int bonus);
+QString pauseName(const TGameState &game);
+QString dealOver(const TGameState &game);
 
 } // namespace cardnames

@@ -15,7 +15,6 @@ AccessibleText TTableView::cardText(int n) const {
     switch (card.state) {
     case stateStock:
         text.name = cardnames::stockName(game());
-        text.role = QAccessible::Button;
         // The stock is its top card; the others lie exactly beneath it.
         text.hidden = n != tableCardCount + game().stockcount;
         break;
@@ -27,9 +26,10 @@ AccessibleText TTableView::cardText(int n) const {
     case stateFree:
         text.name = cardnames::cardName(game(), n);
         text.description = cardnames::cardState(game(), n);
-        text.role = card.state == stateFree ? QAccessible::Button : QAccessible::Graphic;
         break;
     }
+    // A card is a button wherever it lies: a reader keeps the role it first saw.
+    text.role = QAccessible::Button;
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "dialogs/dealnumberbox.h"
 #include "dialogs/frmstats.h"
+#include "platform/widgets/announcer.h"
 #include "platform/widgets/statusbar.h"
 #include "play/dealsolver.h"
 #include "play/gameposition.h"
@@ -80,6 +81,7 @@ void TForm1::showDealNote(const TDealOutcome &outcome, const std::optional<DealB
         return resultText(outcome, best, [this](int n) { return packString(n); });
     };
     showDealInfo();
+    announcer->say(dealnote());
 }
 
 // Written while the game goes on: a deal's end never waits for the disk.

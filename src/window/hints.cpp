@@ -19,5 +19,7 @@ void TForm1::hintFound(const solver::Position &asked, solver::Move move) {
     ++stats[game.gamer].hintsTaken;
     keepStatistics();
     gamemodel.markAssisted();
-    tableview->showMark(move.isDraw() ? stockSlot : move.slot);
+    // A reader hears nothing new of a focus it has already: a second hint on the same place.
+    if (!tableview->showMark(move.isDraw() ? stockSlot : move.slot))
+        tableview->tellMark();
 }

@@ -4,6 +4,10 @@
 #include "platform/widgets/accessible.h"
 #include "platform/widgets/picture.h"
 
+#include <QAccessible>
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 std::optional<FocusStep> stepOfKey(int key) {
@@ -85,11 +89,13 @@ void TTableView::actOnPlace(int place) {
         model->Image2Click();
 }
 
+// A reader cuts short what the focus says with what the move said, so the place the mark
+// moved to is said after the move.
 void TTableView::focusAfterAct(int place) {
     if (game().paused)
         hideMark();
-    else
-        showMark(keptFocus(game(), place));
+    else if (showMark(keptFocus(game(), place)))
+        tellMark();
 }
 
 QWidget *TTableView::controlOfPlace(int place) const {
@@ -100,14 +106,31 @@ QWidget *TTableView::controlOfPlace(int place) const {
     return ImageNew;
 }
 
-void TTableView::showMark(int place) {
+bool TTableView::showMark(int place) {
     QWidget *control = controlOfPlace(place);
     if (!control)
-        return;
+        return false;
+    const bool moved = !hasMark(control);
     focus = place;
     FocusMark->frame(control->geometry());
     // Told each time: the place may be the same while what it holds changed (the stock's count).
     platform::announceFocus(control);
+    return moved;
+}
+
+void TTableView::tellMark() {
+    if (!FocusMark->isVisible())
+        return;
+    const QAccessibleInterface *marked =
+        QAccessible::queryAccessibleInterface(controlOfPlace(focus));
+    QStringList told{marked->text(QAccessible::Name), marked->text(QAccessible::Description)};
+    told.removeAll(QString());
+    say(told.join(u", "_s));
+}
+
+void TTableView::refocusMark() {
+    if (FocusMark->isVisible())
+        platform::announceFocus(controlOfPlace(focus));
 }
 
 void TTableView::hideMark() {

@@ -4,6 +4,7 @@
 #include "dialogs/tuts_win.h"
 #include "pictures/Formbank.h"
 #include "platform/core/placement.h"
+#include "platform/widgets/announcer.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/bevel.h"
 #include "platform/widgets/fonts.h"
@@ -38,6 +39,7 @@ TForm1::TForm1(platform::TApplication &application)
     createMenus();
     createStatusBar();
     describeStatusBar();
+    tableview->announceBy(*announcer);
     connect(dealsolver, &DealSolver::endedDealSolved, this, &TForm1::endedDealSolved);
     connect(dealsolver, &DealSolver::hintFound, this, &TForm1::hintFound);
     qApp->installEventFilter(this);
@@ -88,6 +90,7 @@ void TForm1::createStatusBar() {
     platform::setDesignFont(*StatusGameBar, platform::msSansSerif, 8);
     StatusGameBar->setObjectName(u"StatusGameBar"_s);
     setStatusBar(StatusGameBar);
+    announcer = new platform::TAnnouncer(StatusGameBar);
 
     TimerGame = new QTimer(this);
     TimerGame->setObjectName(u"TimerGame"_s);
@@ -191,6 +194,12 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event) {
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::changeEvent(QEvent *event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        tableview->refocusMark();
 }
 
 void TForm1::showEvent(QShowEvent *event) {

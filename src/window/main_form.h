@@ -33,6 +33,7 @@ struct Position;
 
 namespace platform {
 struct TApplication;
+class TAnnouncer;
 class TStatusBar;
 } // namespace platform
 
@@ -152,6 +153,7 @@ class TForm1 : public QMainWindow, private TTableShell, private TGameQuestions {
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -229,6 +231,8 @@ class TForm1 : public QMainWindow, private TTableShell, private TGameQuestions {
     QMenu *Popup1;
     QAction *poppause, *N15, *N9;
     platform::TStatusBar *StatusGameBar;
+    // What a move changed, told to a screen reader from the status bar.
+    platform::TAnnouncer *announcer;
     QTimer *TimerGame;
 
     std::optional<QRect> pendingOuterRect;

@@ -2,6 +2,7 @@
 
 #include "pictures/Formbank.h"
 #include "platform/widgets/picture.h"
+#include "play/cardnames.h"
 #include "table/layout.h"
 #include "window/focusmark.h"
 
@@ -35,6 +36,10 @@ void TTableView::showGame(TGame &played) {
     this->played = &played.state();
 }
 
+void TTableView::announceBy(platform::TAnnouncer &announcer) {
+    voice = &announcer;
+}
+
 void TTableView::usePictures(TBankForm &pictures) {
     store = &pictures;
     if (const QImage *ring = store->picture(u"impusto"_s))
@@ -59,6 +64,8 @@ void TTableView::dealStarting() {
     for (platform::TImage *card : std::span(cards).subspan(1))
         dealt.append(card);
     beginChanges(dealt);
+    // The third peak's play ends its deal: the cards of the next are no part of it.
+    cardPlayed = false;
 }
 
 void TTableView::dealDealt() {
@@ -72,6 +79,8 @@ void TTableView::cardShown(int card, bool shown) {
 
 void TTableView::cardPlaced(int card, int slot) {
     postanowka(card, slot);
+    if (slot == wasteSlot)
+        tellWaste(card);
 }
 
 void TTableView::cardRaised(int card) {
@@ -82,8 +91,11 @@ void TTableView::cardCursorChanged(int card, std::int16_t cursor) {
     cards[card]->setCursorNumber(cursor);
 }
 
-void TTableView::cardTurned(int card, bool) {
+void TTableView::cardTurned(int card, bool faceup) {
     loadfrontimage(card);
+    // Only a play turns a card face up; a pause ended turns them all again.
+    if (faceup && cardPlayed && game().cardrec[card].state == stateFree)
+        say(cardnames::turnedFaceUp(game(), card));
 }
 
 void TTableView::cornersRounded(int card, int state) {
@@ -118,12 +130,19 @@ void TTableView::stockImageShown(bool empty) {
         ImageNew->setPicture(*shown);
 }
 
+// The pause writes its word where the clock shows, and its end the clock again.
 void TTableView::timeTextChanged(const QString &text) {
     shell.timeTextChanged(text);
+    if (game().paused != toldPaused) {
+        toldPaused = game().paused;
+        say(cardnames::pauseName(game()));
+    }
 }
 
 void TTableView::scoreTextChanged(const QString &text) {
     shell.scoreTextChanged(text);
+    if (std::exchange(cardPlayed, false))
+        say(cardnames::scoreName(game(), text));
 }
 
 void TTableView::clockRunning(bool on) {
@@ -135,6 +154,7 @@ void TTableView::gameOnChanged(bool on) {
 }
 
 void TTableView::dealEnded(const TDealOutcome &outcome) {
+    say(cardnames::dealOver(game()));
     shell.dealEnded(outcome);
 }
 

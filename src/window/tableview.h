@@ -11,8 +11,9 @@ class TBankForm;
 class TFocusMark;
 
 namespace platform {
+class TAnnouncer;
 class TImage;
-}
+} // namespace platform
 
 // What the table view hands on to the window around it: the model's reports that show beside
 // the table (status bar, clock, menus, notes), and the player's moves made from the keyboard.
@@ -46,6 +47,11 @@ class TTableView : public platform::TPanel, public TGameView {
     void showGame(TGame &model);
     // The picture store, once it exists; the empty stock place then shows its ring.
     void usePictures(TBankForm &store);
+    // What a move changed is told to a screen reader through `voice`, in the order the player
+    // needs it: the card that came onto the waste, the stock's count after a draw, a peak's
+    // bonus, each card turned face up, the score after a play, the pause and its end, and
+    // where the mark went when the move took its card away.
+    void announceBy(platform::TAnnouncer &voice);
 
     const TGameState &state() const { return *played; }
     // The colour the edge marks paint the table in.
@@ -96,10 +102,16 @@ class TTableView : public platform::TPanel, public TGameView {
     // The click on a place, made for the keyboard.
     void actOnPlace(int place);
     // Frames the card of a place (the focus moves there and is announced), or hides the frame.
-    void showMark(int place);
+    // True when the mark moved to another control.
+    bool showMark(int place);
     void hideMark();
     // After the game moved on without the focus keys: the mark follows to the nearest place.
     void followFocus();
+    // Says what the mark frames, for a reader that hears nothing new of a focus it has already.
+    void tellMark();
+    // The window has the player's attention again (a dialog closed): the reader's focus goes to
+    // the mark, not only to the window.
+    void refocusMark();
 
   signals:
     // A click on card control `card` (its tag is its number), and on the stock image.
@@ -114,6 +126,10 @@ class TTableView : public platform::TPanel, public TGameView {
     void focusAfterAct(int place);
     QWidget *controlOfPlace(int place) const;
     bool hasMark(const QWidget *control) const;
+
+    // What a move changed, told to a screen reader (announcements.cpp).
+    void say(const QString &part);
+    void tellWaste(int card);
 
     // Names and states for assistive technology (accessiblenames.cpp).
     void describeStock();
@@ -157,4 +173,9 @@ class TTableView : public platform::TPanel, public TGameView {
     const QImage *back = nullptr;
     TFocusMark *FocusMark;
     int focus = noPlace;
+
+    platform::TAnnouncer *voice = nullptr;
+    // A table card came onto the waste: the score that follows is the play's.
+    bool cardPlayed = false;
+    bool toldPaused = false;
 };
