@@ -119,11 +119,13 @@ void AnnouncementsTest::aSecondHintOnTheSamePlaceSaysThePlaceAgain() {
     table.seams.spoken.clear();
     QAction *hint = child<QAction>(table.form, "menuhint");
     hint->trigger();
+    table.searches.runAll();
     QCoreApplication::processEvents();
     // The first hint moves the focus, which a reader says by itself.
     QCOMPARE(table.seams.spoken, QStringList{});
 
     hint->trigger();
+    table.searches.runAll();
     QCoreApplication::processEvents();
     QCOMPARE(table.seams.spoken.size(), 1);
     QVERIFY2(QRegularExpression(u"^("_s + card + u", free|Stock, \\d+ cards)$"_s)
