@@ -331,7 +331,7 @@ void AccessibilityTest::theAnnouncerIsANotificationTheScreenNeverShows() {
     home.show();
     platform::TAnnouncer announcer(&home);
     announcer.say(u"Pause"_s);
-    announcer.flush();
+    QCoreApplication::processEvents();
     QAccessibleInterface *voice = accessibleOf(announcer.voice());
     QCOMPARE(voice->role(), QAccessible::Notification);
     QCOMPARE(voice->text(QAccessible::Name), u"Pause"_s);

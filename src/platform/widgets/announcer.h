@@ -22,14 +22,13 @@ class TAnnouncer : public QObject {
     explicit TAnnouncer(QWidget *home);
 
     void say(const QString &part);
-    // Says what was gathered now, not only once the input has been handled: before a dialog
-    // opens, say, which takes the reader's attention.
-    void flush();
 
     // The notification assistive technology is shown.
     QWidget *voice() const { return notice; }
 
   private:
+    void flush();
+
     QPointer<QWidget> notice;
     QString said;
     QStringList parts;
