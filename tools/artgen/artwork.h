@@ -18,11 +18,13 @@ struct Picture {
     QString file() const;
 };
 
-QImage drawFace(int suit, int picno, int scale);
-QImage drawCourtFace(int suit, int picno, int scale);
-QImage drawBack(int n, int scale);
+// The faces, the backs and the empty stock are drawn at any scale, whole or fractional; the
+// game draws them for a table that grows with its window.
+QImage drawFace(int suit, int picno, qreal scale);
+QImage drawCourtFace(int suit, int picno, qreal scale);
+QImage drawBack(int n, qreal scale);
 QImage drawJoker(int scale);
-QImage drawEmptyStock(int scale);
+QImage drawEmptyStock(qreal scale);
 QImage drawCross(int scale);
 QList<Picture> drawAboutPictures(int scale);
 QImage drawLogo(int size, int scale);

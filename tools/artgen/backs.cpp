@@ -660,7 +660,7 @@ const std::array<QColor, 12> frames{
 
 } // namespace art
 
-QImage drawBack(int n, int scale) {
+QImage drawBack(int n, qreal scale) {
     using namespace art;
     QImage image = blankCard(scale);
     ArtPainter p(&image);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 
 namespace art {
 
@@ -29,19 +30,26 @@ FontFile fontFile(Face face) {
     return {};
 }
 
+constexpr Face faces[] = {Face::Sans, Face::SansBold, Face::SansCondensedBold, Face::SerifBold};
+
+QString fontPath(const FontFile &font) {
+    return QStringLiteral("/usr/share/fonts/truetype/dejavu/") + QLatin1StringView(font.name);
+}
+
+// The family of each face, empty for a file that cannot be loaded. The game draws pictures on
+// more than one thread at once, so the fonts are loaded under a lock.
 QString loadedFamily(Face face) {
+    static std::mutex loading;
     static QHash<Face, QString> families;
+    const std::lock_guard lock(loading);
     auto found = families.constFind(face);
     if (found != families.cend())
         return *found;
-    const FontFile font = fontFile(face);
-    const QString file = QStringLiteral("/usr/share/fonts/truetype/dejavu/") + font.name;
-    const int id = QFontDatabase::addApplicationFont(file);
+    const int id = QFontDatabase::addApplicationFont(fontPath(fontFile(face)));
     const QStringList names = QFontDatabase::applicationFontFamilies(id);
-    if (names.isEmpty())
-        qFatal("artgen: cannot load font %s (package %s)", qPrintable(file), font.package);
-    families.insert(face, names.first());
-    return names.first();
+    const QString family = names.isEmpty() ? QString() : names.first();
+    families.insert(face, family);
+    return family;
 }
 
 } // namespace
@@ -57,14 +65,26 @@ QFont artFont(Face face, qreal pixelSize) {
     return font;
 }
 
-QImage blankImage(int width, int height, const QColor &fill, int scale) {
-    QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
+std::optional<QString> missingFont() {
+    for (const Face face : faces) {
+        if (!loadedFamily(face).isEmpty())
+            continue;
+        const FontFile font = fontFile(face);
+        return QStringLiteral("%1 (package %2)")
+            .arg(fontPath(font), QLatin1StringView(font.package));
+    }
+    return std::nullopt;
+}
+
+QImage blankImage(int width, int height, const QColor &fill, qreal scale) {
+    QImage image(qRound(width * scale), qRound(height * scale),
+                 QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     image.fill(fill);
     return image;
 }
 
-QImage blankCard(int scale) {
+QImage blankCard(qreal scale) {
     return blankImage(cardWidth, cardHeight, cardWhite, scale);
 }
 
@@ -145,6 +165,10 @@ QImage magnifiedPixelArt(const QImage &art, int scale) {
 }
 
 ArtPainter::ArtPainter(QImage *image) : QPainter(image) {
+    // A painter scales by the device pixel ratio of its image, but by one at least: a picture
+    // drawn smaller than designed is scaled the rest of the way here.
+    if (const qreal ratio = image->devicePixelRatio(); ratio < 1)
+        scale(ratio, ratio);
     setRenderHint(QPainter::Antialiasing);
     setRenderHint(QPainter::TextAntialiasing);
     setRenderHint(QPainter::SmoothPixmapTransform);

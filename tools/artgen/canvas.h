@@ -4,6 +4,9 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QString>
+
+#include <optional>
 
 namespace art {
 
@@ -21,11 +24,15 @@ enum class Face { Sans, SansBold, SansCondensedBold, SerifBold };
 
 // Only fonts loaded from known files, so that a build on any machine letters the same pixels.
 QFont artFont(Face face, qreal pixelSize);
+// The first of those files that cannot be loaded, with the Debian package that holds it; nothing
+// when all are there. A picture lettered without one takes the nearest font the system has.
+std::optional<QString> missingFont();
 
-// A picture of width x height logical pixels, drawn with `scale` device pixels to each of them:
-// a painter on it works in logical pixels, so one drawing serves every density.
-QImage blankImage(int width, int height, const QColor &fill, int scale);
-QImage blankCard(int scale);
+// A picture of width x height logical pixels, drawn with `scale` device pixels to each of them
+// (rounded to whole device pixels): a painter on it works in logical pixels, so one drawing
+// serves every density.
+QImage blankImage(int width, int height, const QColor &fill, qreal scale);
+QImage blankCard(qreal scale);
 // Fills whole logical pixels: the one-pixel ring inside `box`, at any scale as wide as one
 // logical pixel and never smoothed.
 void drawPixelFrame(QPainter &p, const QRect &box, const QColor &colour);

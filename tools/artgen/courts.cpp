@@ -310,7 +310,7 @@ void drawFigure(QPainter &p, int suit, int picno) {
 
 // The upper half of the court card, cut along the diagonal through the card's centre; turning it
 // round gives the lower half, as on a double-headed court card.
-QImage upperHalf(int suit, int picno, int scale) {
+QImage upperHalf(int suit, int picno, qreal scale) {
     QImage half = blankImage(cardWidth, cardHeight, Qt::transparent, scale);
     ArtPainter p(&half);
     p.setClipPath([] {
@@ -330,7 +330,7 @@ QImage upperHalf(int suit, int picno, int scale) {
 
 } // namespace art
 
-QImage drawCourtFace(int suit, int picno, int scale) {
+QImage drawCourtFace(int suit, int picno, qreal scale) {
     using namespace art;
     QImage image = blankCard(scale);
     const QImage half = upperHalf(suit, picno, scale);

@@ -129,7 +129,7 @@ void drawIndices(QPainter &p, int suit, int picno) {
 
 } // namespace art
 
-QImage drawFace(int suit, int picno, int scale) {
+QImage drawFace(int suit, int picno, qreal scale) {
     using namespace art;
     if (picno >= 11 && picno <= 13)
         return drawCourtFace(suit, picno, scale);

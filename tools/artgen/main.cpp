@@ -1,4 +1,5 @@
 #include "artwork.h"
+#include "canvas.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -63,6 +64,11 @@ int main(int argc, char *argv[]) {
     parser.addOption(sheet);
     parser.addOption(scale);
     parser.process(app);
+    // A build letters every picture alike on any machine, or draws none.
+    if (const std::optional<QString> missing = art::missingFont()) {
+        std::fprintf(stderr, "artgen: cannot load font %s\n", qPrintable(*missing));
+        return 1;
+    }
 
     // The one list of the store's pictures, shared with the build and the program.
     QFile list(QStringLiteral(BRENMOOR_STORE_PICTURES));

@@ -20,7 +20,7 @@ QImage drawJoker(int scale) {
     return magnifiedPixelArt(image, scale);
 }
 
-QImage drawEmptyStock(int scale) {
+QImage drawEmptyStock(qreal scale) {
     using namespace art;
     QImage image = blankImage(cardWidth, cardHeight, tableGreen, scale);
     ArtPainter p(&image);
