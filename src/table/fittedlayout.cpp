@@ -31,3 +31,13 @@ int TFittedTable::scaled(int designed) const {
     const int length = qRound(designed * scale);
     return designed > 0 ? std::max(1, length) : length;
 }
+
+QRect fittedPixels(QPoint designed, QSize card) {
+    const auto edge = [](int designedEdge, int length, int designedLength) {
+        return qRound(designedEdge * length / double(designedLength));
+    };
+    const int left = edge(designed.x(), card.width(), cardWidth);
+    const int top = edge(designed.y(), card.height(), cardHeight);
+    return QRect(QPoint(left, top), QPoint(edge(designed.x() + 1, card.width(), cardWidth) - 1,
+                                           edge(designed.y() + 1, card.height(), cardHeight) - 1));
+}

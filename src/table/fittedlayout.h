@@ -35,3 +35,8 @@ struct TFittedTable {
 };
 
 TFittedTable fitTable(QSize area);
+
+// The pixels of a card `card` large that the pixel `designed` of a designed card picture
+// (71 x 96) covers: together the designed pixels cover the card, each pixel once. Empty for a
+// designed pixel that a card smaller than designed has no pixel for.
+QRect fittedPixels(QPoint designed, QSize card);

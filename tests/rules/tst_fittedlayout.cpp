@@ -13,6 +13,10 @@ class TestFittedLayout : public QObject {
     void cardsTheDesignLinesUpStayLinedUp_data();
     void cardsTheDesignLinesUpStayLinedUp();
     void onlyTheSlotsOfTheTableHaveARectangle();
+    void aDesignedPixelCoversItsShareOfAFittedCard_data();
+    void aDesignedPixelCoversItsShareOfAFittedCard();
+    void theDesignedPixelsCoverAFittedCardEachPixelOnce_data();
+    void theDesignedPixelsCoverAFittedCardEachPixelOnce();
 };
 
 namespace {
@@ -130,6 +134,54 @@ void TestFittedLayout::onlyTheSlotsOfTheTableHaveARectangle() {
     QVERIFY(fitted.slotRects[29].isNull());
     QVERIFY(fitted.slotRects[30].isNull());
     QCOMPARE(fitted.slotRects[0].topLeft(), fitted.mapped({10, 10}));
+}
+
+void TestFittedLayout::aDesignedPixelCoversItsShareOfAFittedCard_data() {
+    QTest::addColumn<QSize>("card");
+    QTest::addColumn<QPoint>("designed");
+    QTest::addColumn<QRect>("pixels");
+    QTest::newRow("designed, the top-left corner")
+        << QSize(71, 96) << QPoint(0, 0) << QRect(0, 0, 1, 1);
+    QTest::newRow("designed, the bottom-right corner")
+        << QSize(71, 96) << QPoint(70, 95) << QRect(70, 95, 1, 1);
+    QTest::newRow("twice as large, a block of four")
+        << QSize(142, 192) << QPoint(69, 95) << QRect(138, 190, 2, 2);
+    QTest::newRow("half as large again, a corner of four")
+        << QSize(107, 144) << QPoint(0, 0) << QRect(0, 0, 2, 2);
+    QTest::newRow("half as large again, its neighbour of two")
+        << QSize(107, 144) << QPoint(1, 0) << QRect(2, 0, 1, 2);
+    QTest::newRow("half as large again, the last row's corner")
+        << QSize(107, 144) << QPoint(70, 95) << QRect(105, 143, 2, 1);
+    QTest::newRow("smaller, a pixel of its own")
+        << QSize(68, 92) << QPoint(69, 95) << QRect(66, 91, 1, 1);
+    QTest::newRow("much smaller, no pixel left for it")
+        << QSize(38, 51) << QPoint(1, 0) << QRect(1, 0, 0, 1);
+}
+
+void TestFittedLayout::aDesignedPixelCoversItsShareOfAFittedCard() {
+    QFETCH(QSize, card);
+    QFETCH(QPoint, designed);
+    QTEST(fittedPixels(designed, card), "pixels");
+}
+
+void TestFittedLayout::theDesignedPixelsCoverAFittedCardEachPixelOnce_data() {
+    QTest::addColumn<QSize>("card");
+    for (const QSize card : {QSize(71, 96), QSize(142, 192), QSize(107, 144), QSize(153, 207),
+                             QSize(68, 92), QSize(14, 19)})
+        QTest::addRow("%d x %d", card.width(), card.height()) << card;
+}
+
+void TestFittedLayout::theDesignedPixelsCoverAFittedCardEachPixelOnce() {
+    QFETCH(QSize, card);
+    QList<int> covered(card.width() * card.height());
+    for (int y = 0; y < cardHeight; ++y)
+        for (int x = 0; x < cardWidth; ++x) {
+            const QRect pixels = fittedPixels({x, y}, card);
+            for (int py = pixels.top(); py <= pixels.bottom(); ++py)
+                for (int px = pixels.left(); px <= pixels.right(); ++px)
+                    ++covered[py * card.width() + px];
+        }
+    QCOMPARE(covered.count(1), covered.size());
 }
 
 QTEST_APPLESS_MAIN(TestFittedLayout)
