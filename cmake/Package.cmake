@@ -29,8 +29,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${BRENMOOR_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window system plugins Qt loads to show a window (X11, and Wayland for a desktop without an
-# X server), Qt's own texts in the packs' languages, and the fonts the windows are lettered with.
+# X server), Qt's own texts in the packs' languages, and the fonts the windows are lettered with,
+# the cards drawn at the size of a fitted table among them (their indices take DejaVu's condensed
+# face, which fonts-dejavu-extra holds).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "qt6-qpa-plugins, qt6-wayland, qt6-translations-l10n, fonts-dejavu-core, fonts-liberation2")
+  "qt6-qpa-plugins, qt6-wayland, qt6-translations-l10n, fonts-dejavu-core, fonts-dejavu-extra, fonts-liberation2")
 
 include(CPack)

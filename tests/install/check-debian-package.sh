@@ -38,7 +38,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends | sed 's/ ([^)]*)//g; s/, /\n/g')
 for dependency in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 qt6-qpa-plugins \
     qt6-wayland qt6-translations-l10n \
-    fonts-dejavu-core fonts-liberation2; do
+    fonts-dejavu-core fonts-dejavu-extra fonts-liberation2; do
     grep -qxF "$dependency" <<<"$depends" || fail "Depends lacks $dependency"
 done
 
