@@ -12,6 +12,7 @@
 #include <QPaintEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include <sys/mman.h>
@@ -123,6 +124,8 @@ class PlatformTest : public QObject {
     void pictureControlsShowingTheSameShareTheirPixelsUntilOneChanges();
     void pictureControlShowsThePixelsSetOnIt_data();
     void pictureControlShowsThePixelsSetOnIt();
+    void aBlockOfPixelsTakesItsDevicePixelsAtAnyDensity_data();
+    void aBlockOfPixelsTakesItsDevicePixelsAtAnyDensity();
     void pictureControlTakesThePictureSizeWhenAutoSized();
     void pictureControlRepaintsEveryPixelSetOnIt_data();
     void pictureControlRepaintsEveryPixelSetOnIt();
@@ -281,6 +284,51 @@ void PlatformTest::pictureControlShowsThePixelsSetOnIt() {
     QCOMPARE(shown.pixelColor(9, 9), QColor(Qt::black));
     QCOMPARE(shown.pixelColor(6, 7), QColor(Qt::white));
     QCOMPARE(control.picture(), shown.convertToFormat(control.picture().format()));
+}
+
+void PlatformTest::aBlockOfPixelsTakesItsDevicePixelsAtAnyDensity_data() {
+    QTest::addColumn<qreal>("density");
+    QTest::addColumn<QRect>("painted"); // the device pixels of the block (2, 3) to (4, 4)
+    QTest::newRow("1") << 1.0 << QRect(2, 3, 3, 2);
+    QTest::newRow("2") << 2.0 << QRect(4, 6, 6, 4);
+    QTest::newRow("1.5") << 1.5 << QRect(3, 5, 5, 3);
+    QTest::newRow("1.25") << 1.25 << QRect(3, 4, 3, 2);
+}
+
+// A block painted in a colour, then the same block taken from another picture: each time its
+// device pixels and no others change, the taken ones stretched from the other picture's block.
+void PlatformTest::aBlockOfPixelsTakesItsDevicePixelsAtAnyDensity() {
+    QFETCH(qreal, density);
+    QFETCH(QRect, painted);
+    QImage source(qRound(20 * density), qRound(30 * density), QImage::Format_RGB32);
+    source.fill(Qt::white);
+    source.setDevicePixelRatio(density);
+    platform::TImage control;
+    control.setPicture(source);
+    const QRect block(2, 3, 3, 2);
+    const auto paintedAs = [&](const std::function<QRgb(QPoint)> &inside) {
+        const QImage &picture = control.picture();
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb wanted = painted.contains(x, y) ? inside({x, y}) : qRgb(255, 255, 255);
+                if (picture.pixel(x, y) != wanted)
+                    return false;
+            }
+        return true;
+    };
+    control.setPixels(block, Qt::green);
+    QVERIFY(paintedAs([](QPoint) { return qRgb(0, 255, 0); }));
+    // Three columns and two rows of colours, each its own, taken onto the block.
+    QImage other(10, 10, QImage::Format_RGB32);
+    for (int y = 0; y < other.height(); ++y)
+        for (int x = 0; x < other.width(); ++x)
+            other.setPixel(x, y, qRgb(x * 20, y * 20, 7));
+    control.setPixelsFrom(block, other, QRect(4, 5, 3, 2));
+    QVERIFY(paintedAs([&](QPoint at) {
+        const QPoint within = at - painted.topLeft();
+        return qRgb((4 + within.x() * 3 / painted.width()) * 20,
+                    (5 + within.y() * 2 / painted.height()) * 20, 7);
+    }));
 }
 
 void PlatformTest::pictureControlTakesThePictureSizeWhenAutoSized() {

@@ -16,8 +16,12 @@ namespace {
 // No screen comes near this many device pixels to a logical one; nothing is drawn for it.
 constexpr int densityLimit = 8;
 
-int densityOf(const QImage &image) {
-    return std::max(1, qRound(image.devicePixelRatio()));
+// The device pixels of `image` that the logical pixels `area` cover.
+QRect devicePixels(const QRect &area, const QImage &image) {
+    const qreal ratio = image.devicePixelRatio();
+    const auto edge = [ratio](int logical) { return qRound(logical * ratio); };
+    return QRect(QPoint(edge(area.left()), edge(area.top())),
+                 QPoint(edge(area.right() + 1) - 1, edge(area.bottom() + 1) - 1));
 }
 
 } // namespace
@@ -127,29 +131,37 @@ void TImage::readPictureFile() {
 }
 
 void TImage::setPixel(int x, int y, const QColor &color) {
-    ensurePicture();
-    if (!QRect(QPoint(0, 0), pictureSize()).contains(x, y))
-        return;
-    keepMark({QPoint(x, y), color, std::nullopt, {}});
-    updatePixel(x, y);
+    setPixels(QRect(x, y, 1, 1), color);
 }
 
 void TImage::setPixelFrom(int x, int y, const QImage &from, QPoint at) {
+    setPixelsFrom(QRect(x, y, 1, 1), from, QRect(at, QSize(1, 1)));
+}
+
+void TImage::setPixels(const QRect &area, const QColor &color) {
+    ensurePicture();
+    if (area.isEmpty() || !QRect(QPoint(0, 0), pictureSize()).contains(area))
+        return;
+    keepMark({area, color, std::nullopt, {}});
+    updateArea(area);
+}
+
+void TImage::setPixelsFrom(const QRect &area, const QImage &from, const QRect &at) {
     ensurePicture();
     const QSize fromSize = from.deviceIndependentSize().toSize();
-    if (!QRect(QPoint(0, 0), pictureSize()).contains(x, y) ||
+    if (area.isEmpty() || at.isEmpty() || !QRect(QPoint(0, 0), pictureSize()).contains(area) ||
         !QRect(QPoint(0, 0), fromSize).contains(at))
         return;
-    const int scale = densityOf(Picture);
-    const int fromScale = densityOf(from);
-    Mark mark{QPoint(x, y), QColor(), at, {}};
-    mark.device.reserve(std::size_t(scale * scale));
-    for (int j = 0; j < scale; ++j)
-        for (int i = 0; i < scale; ++i)
-            mark.device.push_back(from.pixel(at.x() * fromScale + i * fromScale / scale,
-                                             at.y() * fromScale + j * fromScale / scale));
+    const QRect to = devicePixels(area, Picture);
+    const QRect source = devicePixels(at, from);
+    Mark mark{area, QColor(), at, {}};
+    mark.device.reserve(std::size_t(to.width() * to.height()));
+    for (int j = 0; j < to.height(); ++j)
+        for (int i = 0; i < to.width(); ++i)
+            mark.device.push_back(from.pixel(source.left() + i * source.width() / to.width(),
+                                             source.top() + j * source.height() / to.height()));
     keepMark(std::move(mark));
-    updatePixel(x, y);
+    updateArea(area);
 }
 
 QColor TImage::pixel(int x, int y) const {
@@ -157,12 +169,11 @@ QColor TImage::pixel(int x, int y) const {
     if (!QRect(QPoint(0, 0), pictureSize()).contains(x, y))
         return {};
     paintMarks();
-    const int scale = densityOf(Picture);
-    return QColor(Picture.pixel(x * scale, y * scale));
+    return QColor(Picture.pixel(devicePixels(QRect(x, y, 1, 1), Picture).topLeft()));
 }
 
 void TImage::keepMark(Mark mark) {
-    const auto same = std::ranges::find(marks, mark.at, &Mark::at);
+    const auto same = std::ranges::find(marks, mark.area, &Mark::area);
     if (same == marks.end()) {
         // Room for the twelve corner pixels of a card at once, rather than growing to them.
         if (marks.empty())
@@ -183,13 +194,13 @@ void TImage::paintMarks() const {
             self.marked = marks.size();
             return;
         }
-    const int scale = densityOf(Picture);
     for (; self.marked < marks.size(); ++self.marked) {
         const Mark &mark = marks[self.marked];
-        for (int j = 0; j < scale; ++j)
-            for (int i = 0; i < scale; ++i)
-                self.Picture.setPixel(mark.at.x() * scale + i, mark.at.y() * scale + j,
-                                      mark.shade(std::size_t(j * scale + i)));
+        const QRect to = devicePixels(mark.area, Picture);
+        for (int j = 0; j < to.height(); ++j)
+            for (int i = 0; i < to.width(); ++i)
+                self.Picture.setPixel(to.left() + i, to.top() + j,
+                                      mark.shade(std::size_t(j * to.width() + i)));
     }
 }
 
@@ -207,11 +218,11 @@ const TImage *TImage::twin() const {
 }
 
 bool TImage::sameMarks(const TImage &other) const {
-    const auto pixels = std::size_t(densityOf(Picture) * densityOf(Picture));
-    return std::ranges::equal(marks, other.marks, [pixels](const Mark &a, const Mark &b) {
-        if (a.at != b.at)
+    return std::ranges::equal(marks, other.marks, [this](const Mark &a, const Mark &b) {
+        if (a.area != b.area)
             return false;
-        for (std::size_t n = 0; n < pixels; ++n)
+        const QRect device = devicePixels(a.area, Picture);
+        for (std::size_t n = 0; n < std::size_t(device.width() * device.height()); ++n)
             if (a.shade(n) != b.shade(n))
                 return false;
         return true;
@@ -223,9 +234,9 @@ void TImage::renewPicture(const QImage &picture, const QImage &from) {
     take(picture);
     for (const Mark &mark : painted) {
         if (mark.sampled)
-            setPixelFrom(mark.at.x(), mark.at.y(), from, *mark.sampled);
+            setPixelsFrom(mark.area, from, *mark.sampled);
         else
-            setPixel(mark.at.x(), mark.at.y(), mark.colour);
+            setPixels(mark.area, mark.colour);
     }
 }
 
@@ -262,9 +273,9 @@ void TImage::updateWhole() {
     update();
 }
 
-void TImage::updatePixel(int x, int y) {
+void TImage::updateArea(const QRect &area) {
     if (!wholeUpdatePending)
-        update(x, y, 1, 1);
+        update(area);
 }
 
 bool TImage::paintsWhole() const {

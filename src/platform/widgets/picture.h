@@ -49,6 +49,11 @@ class TImage : public QWidget {
     // Paints the logical pixel (x, y) with the logical pixel `at` of `from`, device pixel by
     // device pixel, so that a picture of the same density continues exactly.
     void setPixelFrom(int x, int y, const QImage &from, QPoint at);
+    // The same for a block of logical pixels, taken from a block of `from` (stretched to it
+    // where the two differ in size). A picture of a fractional density, such as 1.5, gives a
+    // logical pixel the device pixels whose edges lie nearest to its own.
+    void setPixels(const QRect &area, const QColor &color);
+    void setPixelsFrom(const QRect &area, const QImage &from, const QRect &at);
     // The colour of the logical pixel (x, y): of its top-left device pixel.
     QColor pixel(int x, int y) const;
     // Takes the same picture at another density and paints again what was painted on the old
@@ -79,12 +84,12 @@ class TImage : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
   private:
-    // What was painted on the logical pixel `at`: a colour, or the pixel `sampled` of another
-    // picture, with the colours it gave the device pixels, row by row, in `device`.
+    // What was painted on the logical pixels `area`: a colour, or the pixels `sampled` of
+    // another picture, with the colours they gave the device pixels, row by row, in `device`.
     struct Mark {
-        QPoint at;
+        QRect area;
         QColor colour;
-        std::optional<QPoint> sampled;
+        std::optional<QRect> sampled;
         std::vector<QRgb> device;
         // The colour of device pixel `n`, row by row.
         QRgb shade(std::size_t n) const { return sampled ? device[n] : colour.rgb(); }
@@ -111,7 +116,7 @@ class TImage : public QWidget {
     // The whole control is to be painted again; a pixel set before that paint needs no update
     // of its own, which spares a deal hundreds of one-pixel updates of the corner marks.
     void updateWhole();
-    void updatePixel(int x, int y);
+    void updateArea(const QRect &area);
     // Every pixel of the control is painted by its picture, which has no transparency.
     bool paintsWhole() const;
     // A later sibling picture control, shown, paints every pixel of this control over again.
