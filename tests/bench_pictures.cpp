@@ -79,7 +79,7 @@ void BenchPictures::askingForADrawnSizeAgain() {
     renderer.prepare(pictures, size);
     QBENCHMARK {
         for (const TTablePicture &picture : pictures)
-            QVERIFY(!renderer.picture(picture, size).isNull());
+            QVERIFY(renderer.picture(picture, size));
     }
 }
 
@@ -104,7 +104,7 @@ void BenchPictures::oneStepOfAResize() {
         for (int n = 1; n <= cardCount; ++n) {
             platform::TImage *card = cards[n - 1];
             card->setGeometry(fitted.slotRects[std::size_t(n <= tableCardCount ? n : stockSlot)]);
-            card->setPicture(renderer.picture(pictures[n % pictures.size()], size));
+            card->setPicture(*renderer.picture(pictures[n % pictures.size()], size));
         }
         table.render(&frame);
     }

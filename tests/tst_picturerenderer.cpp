@@ -108,7 +108,7 @@ void PictureRendererTest::aPictureDrawnTwiceAsLargeAveragesDownToTheDesignedOne(
     QFETCH(TTablePicture, picture);
     QFETCH(TPictureSize, size);
     TPictureRenderer renderer;
-    const QImage drawn = renderer.picture(picture, size);
+    const QImage drawn = *renderer.picture(picture, size);
     QCOMPARE(drawn.size(), QSize(142, 192));
     QCOMPARE(drawn.devicePixelRatio(), size.ratio);
     QCOMPARE(drawn.format(), QImage::Format_RGB32);
@@ -134,7 +134,7 @@ void PictureRendererTest::everyPictureIsDrawnAtFractionalSizesToo() {
     QFETCH(QSize, pixels);
     TPictureRenderer renderer;
     for (const auto &[name, picture] : everyTablePicture()) {
-        const QImage drawn = renderer.picture(picture, size);
+        const QImage drawn = *renderer.picture(picture, size);
         QCOMPARE(drawn.size(), pixels);
         QCOMPARE(drawn.devicePixelRatio(), size.ratio);
         // Smoothed to the designed size, a picture drawn at another size comes out blurred, so
@@ -145,18 +145,22 @@ void PictureRendererTest::everyPictureIsDrawnAtFractionalSizesToo() {
     }
 }
 
+// A picture handed out stays where it is, unchanged, while its size is one of the two held.
 void PictureRendererTest::picturesOfTwoSizesAtMostAreKept() {
     const TPictureSize small{0.8, 1}, large{2.5, 1}, dense{1, 1.5};
     const TTablePicture ace = TTablePicture::face(4, 14);
     TPictureRenderer renderer;
-    const qint64 smallAce = renderer.picture(ace, small).cacheKey();
+    const QImage *smallAce = renderer.picture(ace, small);
+    const qint64 drawnSmall = smallAce->cacheKey();
     renderer.picture(ace, large);
-    QCOMPARE(renderer.picture(ace, small).cacheKey(), smallAce);
-    renderer.picture(ace, dense);
+    QCOMPARE(renderer.picture(ace, small), smallAce);
+    renderer.picture(TTablePicture::back(3), dense);
     QCOMPARE(renderer.sizesHeld(), (QList<TPictureSize>{dense, small}));
-    QCOMPARE(renderer.picture(ace, small).cacheKey(), smallAce);
+    QCOMPARE(renderer.picture(ace, small), smallAce);
+    QCOMPARE(smallAce->cacheKey(), drawnSmall);
     renderer.picture(ace, large);
     QCOMPARE(renderer.sizesHeld(), (QList<TPictureSize>{large, small}));
+    QCOMPARE(smallAce->cacheKey(), drawnSmall);
 }
 
 void PictureRendererTest::preparedPicturesAreTheOnesDrawnOneByOne() {
@@ -167,17 +171,17 @@ void PictureRendererTest::preparedPicturesAreTheOnesDrawnOneByOne() {
     TPictureRenderer prepared, oneByOne;
     prepared.prepare(table, size);
     for (const TTablePicture &picture : table) {
-        const QImage drawn = prepared.picture(picture, size);
-        QCOMPARE(drawn, oneByOne.picture(picture, size));
-        QCOMPARE(prepared.picture(picture, size).cacheKey(), drawn.cacheKey());
+        const QImage drawn = *prepared.picture(picture, size);
+        QCOMPARE(drawn, *oneByOne.picture(picture, size));
+        QCOMPARE(prepared.picture(picture, size)->cacheKey(), drawn.cacheKey());
     }
 }
 
 void PictureRendererTest::aPictureTheArtworkLacksIsNull() {
     TPictureRenderer renderer;
-    QVERIFY(renderer.picture(TTablePicture::face(5, 2), {}).isNull());
-    QVERIFY(renderer.picture(TTablePicture::face(1, 15), {}).isNull());
-    QVERIFY(renderer.picture(TTablePicture::back(13), {}).isNull());
+    QVERIFY(!renderer.picture(TTablePicture::face(5, 2), {}));
+    QVERIFY(!renderer.picture(TTablePicture::face(1, 15), {}));
+    QVERIFY(!renderer.picture(TTablePicture::back(13), {}));
 }
 
 QTEST_MAIN(PictureRendererTest)

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QHash>
 #include <QImage>
 #include <QList>
 
 #include <array>
+#include <optional>
 
 // How large the table's pictures are drawn: `scale` logical pixels to each designed one, on a
 // screen of `ratio` device pixels to each logical one.
@@ -27,8 +27,6 @@ struct TTablePicture {
     static TTablePicture emptyStock() { return {}; }
     bool operator==(const TTablePicture &) const = default;
 };
-size_t qHash(const TTablePicture &picture, size_t seed = 0);
-
 // Draws the table's pictures at any size and density with the artwork's own drawing, each when
 // it is first asked for, and keeps them for that size. It holds the pictures of two sizes at
 // most, the one asked for last and the one before it, so that a window resized to and fro
@@ -37,22 +35,26 @@ class TPictureRenderer {
   public:
     // Each picture has `size.ratio` as its devicePixelRatio, the same pixel format as the
     // picture store's and a logical size of its designed size times `size.scale` (to the
-    // nearest device pixel); a null image for a picture the artwork does not have.
-    QImage picture(TTablePicture picture, TPictureSize size);
+    // nearest device pixel); null for a picture the artwork does not have. It stays valid
+    // while its size is held: until pictures of two other sizes have been asked for.
+    const QImage *picture(TTablePicture picture, TPictureSize size);
     // Draws those of `pictures` not yet drawn for `size`, spread over two threads, so that a
     // table shown whole at a new size waits for half of them at most.
     void prepare(const QList<TTablePicture> &pictures, TPictureSize size);
 
+    // The size in force first.
     QList<TPictureSize> sizesHeld() const;
 
   private:
+    // 52 faces, 12 backs and the ring, each in a place of its own; null until drawn.
+    static constexpr int pictureCount = 65;
     struct Drawn {
-        TPictureSize size;
-        QHash<TTablePicture, QImage> pictures;
+        std::optional<TPictureSize> size;
+        std::array<QImage, pictureCount> pictures;
     };
     // The pictures of `size`, which becomes the size in force; the other one kept is the one
-    // that was in force until now.
+    // that was in force until now, and a new size takes its place.
     Drawn &drawnAt(TPictureSize size);
     std::array<Drawn, 2> held;
-    int heldCount = 0;
+    std::size_t inForce = 0;
 };
