@@ -1,4 +1,5 @@
 #include "support/play.h"
+#include "support/tablelook.h"
 
 #include "platform/widgets/picture.h"
 #include "window/focusmark.h"
@@ -9,61 +10,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// What one picture control shows, as a player and the tests see it.
-struct ControlLook {
-    QRect geometry;
-    bool hidden = false;
-    qsizetype stacking = 0; // its place among the table's controls, from the bottom
-    QImage picture;
-    int cursor = 0;
-};
-
-struct TableLook {
-    std::array<ControlLook, cardCount + 1> cards; // 1..52
-    QImage stock;
-    bool markShown = false;
-    QRect marked;
-};
-
-TableLook lookOf(PlayTable &table) {
-    TableLook look;
-    const QObjectList stacking = table.panel->children();
-    for (int n = 1; n <= cardCount; ++n) {
-        const platform::TImage *card = cardControl(table.form, n);
-        look.cards[n] = {card->geometry(), card->isHidden(), stacking.indexOf(card),
-                         card->picture(), card->cursorNumber()};
-    }
-    look.stock = child<platform::TImage>(table.form, "ImageNew")->picture();
-    const auto *mark = child<TFocusMark>(table.form, "FocusMark");
-    look.markShown = mark->isVisible();
-    look.marked = look.markShown ? mark->framed() : QRect();
-    return look;
-}
-
-// The first thing `got` shows otherwise than `want`, or nothing.
-QString firstDifference(const TableLook &want, const TableLook &got) {
-    for (int n = 1; n <= cardCount; ++n) {
-        const ControlLook &a = want.cards[n];
-        const ControlLook &b = got.cards[n];
-        const QString card = u"control %1: "_s.arg(n);
-        if (a.geometry != b.geometry)
-            return card + u"geometry"_s;
-        if (a.hidden != b.hidden)
-            return card + u"shown"_s;
-        if (a.stacking != b.stacking)
-            return card + u"stacking order"_s;
-        if (a.picture != b.picture)
-            return card + u"picture"_s;
-        if (a.cursor != b.cursor)
-            return card + u"cursor"_s;
-    }
-    if (want.stock != got.stock)
-        return u"stock image"_s;
-    if (want.markShown != got.markShown || want.marked != got.marked)
-        return u"focus mark"_s;
-    return {};
-}
 
 // Every control the redraw sets, set otherwise: moved, shown or hidden the other way, stacked
 // the other way round, given another picture and cursor; the mark away from its card.
