@@ -37,6 +37,9 @@ QHash<QString, QAction *> menuItems(TForm1 &form) {
             {"N41", child<QAction>(form, "N41")},
             {"menuundo", child<QAction>(form, "menuundo")},
             {"menuredo", child<QAction>(form, "menuredo")},
+            {"N42", child<QAction>(form, "N42")},
+            {"menufit", child<QAction>(form, "menufit")},
+            {"menuglide", child<QAction>(form, "menuglide")},
             {"menunewgamer", child<QAction>(form, "menunewgamer")},
             {"N20", child<QAction>(form, "N20")},
             {"menuwinn", child<QAction>(form, "menuwinn")},
@@ -213,6 +216,11 @@ void MainWindowTest::menuItemsStartWithTheirCaptionShortcutAndState_data() {
     QTest::newRow("menuredo") << "menuredo"
                               << "Повтор&ить ход" << QKeySequence(Qt::CTRL | Qt::Key_Y) << true
                               << false;
+    QTest::newRow("menufit") << "menufit"
+                             << "Стол по ра&змеру окна" << QKeySequence(Qt::Key_F11) << true
+                             << true;
+    QTest::newRow("menuglide") << "menuglide"
+                               << "Плавное перем&ещение карт" << QKeySequence() << true << true;
     QTest::newRow("N4") << "N4"
                         << "Тест" << QKeySequence() << true << true;
     QTest::newRow("N131") << "N131"
@@ -239,7 +247,8 @@ void MainWindowTest::menuItemsStartWithTheirCaptionShortcutAndState() {
     QCOMPARE(action->isEnabled(), visible && enabled);
     action->setVisible(true);
     QCOMPARE(action->isEnabled(), enabled);
-    QCOMPARE(action->isCheckable(), item == "N131");
+    // The table's choices start off: the table and its cards look as designed.
+    QCOMPARE(action->isCheckable(), QStringList({"N131", "menufit", "menuglide"}).contains(item));
     QVERIFY(!action->isChecked());
 }
 
@@ -258,14 +267,22 @@ void MainWindowTest::menusHoldTheirItemsInOrder() {
     QCOMPARE(names(child<QMenu>(form, "N1")->actions()),
              QStringList({"menuopt", "menudeck", "N8", "N13", "N11", "N2", "N3"}));
     QCOMPARE(names(child<QMenu>(form, "N12")->actions()),
-             QStringList({"N21", "N17", "menurozd", "menupause", "N14", "menunewgamer", "N20",
-                          "menuwinn", "menupscore", "menunilscore", "N40", "menuhint", "menureplay",
-                          "menudealnumber", "menustats", "N41", "menuundo", "menuredo"}));
+             QStringList({"N21",        "N17",
+                          "menurozd",   "menupause",
+                          "N14",        "menunewgamer",
+                          "N20",        "menuwinn",
+                          "menupscore", "menunilscore",
+                          "N40",        "menuhint",
+                          "menureplay", "menudealnumber",
+                          "menustats",  "N41",
+                          "menuundo",   "menuredo",
+                          "N42",        "menufit",
+                          "menuglide"}));
     QCOMPARE(names(child<QMenu>(form, "N4")->actions()), QStringList({"N131"}));
     QCOMPARE(names(child<QMenu>(form, "Popup1")->actions()),
              QStringList({"poppause", "N15", "N9"}));
     for (const char *separator :
-         {"N8", "N2", "N17", "N14", "N20", "menupscore", "N40", "N41", "N15"})
+         {"N8", "N2", "N17", "N14", "N20", "menupscore", "N40", "N41", "N42", "N15"})
         QVERIFY2(menuItems(form).value(separator)->isSeparator(), qPrintable(separator));
 }
 

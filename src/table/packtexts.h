@@ -82,6 +82,9 @@ constexpr int winnersCaption = 213;
 constexpr int penaltyStart = 214;
 constexpr int penaltyEnd = 215;
 
+constexpr int fitItem = 450;
+constexpr int glideItem = 451;
+
 // What a screen reader hears and the screen does not show as a text.
 constexpr int deckBackName = 460;
 constexpr int turnedFaceUp = 461;

@@ -12,7 +12,10 @@
 using namespace Qt::StringLiterals;
 
 void TTableView::postanowka(int card, int slot) {
-    cards[card]->move(game().place[slot].left, game().place[slot].top);
+    if (fit)
+        cards[card]->setGeometry(fit->slotRects[std::size_t(slot)]);
+    else
+        cards[card]->move(game().place[slot].left, game().place[slot].top);
 }
 
 // Made hidden, as soon as the window has drawn its first frame and is idle, so that the first
@@ -49,11 +52,13 @@ void TTableView::createcard() {
 }
 
 const QImage *TTableView::imageOfMD(int suit, int rank) const {
+    if (fit)
+        return drawnPicture(TTablePicture::face(suit, pictureOfRank(rank)));
     return store->face(suit, pictureOfRank(rank));
 }
 
 void TTableView::loaddeckimage(int deck) {
-    back = store->back(deck);
+    back = fit ? drawnPicture(TTablePicture::back(deck)) : store->back(deck);
 }
 
 void TTableView::loadfrontimage(int n) {
@@ -101,6 +106,9 @@ void TTableView::picturesForRatio(qreal ratio) {
         if (image->cursorNumber() != 0)
             image->setCursorNumber(image->cursorNumber());
     }
+    // A fitted table's pictures are drawn for the ratio itself.
+    if (fit)
+        layOut();
 }
 
 void TTableView::cursorsShown() {

@@ -20,14 +20,15 @@ constexpr Corner topRight{{{{70, 0}, {33, 40}}, {{69, 0}, {32, 40}}, {{70, 1}, {
 constexpr Corner bottomLeft{{{{0, 95}, {}}, {{1, 95}, {}}, {{0, 94}, {}}}};
 constexpr Corner bottomRight{{{{70, 95}, {}}, {{69, 95}, {}}, {{70, 94}, {}}}};
 
-void paintTable(platform::TImage &image, const Corner &corner, const QColor &table) {
+// The pixels are the designed card's; on a card of another size each covers its share of it.
+void paintTable(platform::TImage &image, const Corner &corner, const QColor &table, QSize card) {
     for (const CornerPixel &pixel : corner)
-        image.setPixel(pixel.card.x(), pixel.card.y(), table);
+        image.setPixels(fittedPixels(pixel.card, card), table);
 }
 
-void paintBack(platform::TImage &image, const Corner &corner, const QImage &back) {
+void paintBack(platform::TImage &image, const Corner &corner, const QImage &back, QSize card) {
     for (const CornerPixel &pixel : corner)
-        image.setPixelFrom(pixel.card.x(), pixel.card.y(), back, pixel.back);
+        image.setPixelsFrom(fittedPixels(pixel.card, card), back, fittedPixels(pixel.back, card));
 }
 
 } // namespace
@@ -35,30 +36,31 @@ void paintBack(platform::TImage &image, const Corner &corner, const QImage &back
 void TTableView::ugol(int card, int state) {
     platform::TImage &image = *cards[card];
     const QColor table = tableColor();
-    paintTable(image, bottomRight, table);
-    paintTable(image, bottomLeft, table);
+    const QSize size = cardSize();
+    paintTable(image, bottomRight, table, size);
+    paintTable(image, bottomLeft, table, size);
     // 4 is no card state of its own; like a card off the table it is rounded all round.
     if (state == stateStock || state == stateWaste || state == 4) {
-        paintTable(image, topLeft, table);
-        paintTable(image, topRight, table);
+        paintTable(image, topLeft, table, size);
+        paintTable(image, topRight, table, size);
     }
 }
 
 void TTableView::greenugol(bool left, bool right, int card) {
     const QColor table = tableColor();
     if (left)
-        paintTable(*cards[card], topLeft, table);
+        paintTable(*cards[card], topLeft, table, cardSize());
     if (right)
-        paintTable(*cards[card], topRight, table);
+        paintTable(*cards[card], topRight, table, cardSize());
 }
 
 void TTableView::deckugol(bool left, bool right, int card) {
     if (!back)
         return;
     if (left)
-        paintBack(*cards[card], topLeft, *back);
+        paintBack(*cards[card], topLeft, *back, cardSize());
     if (right)
-        paintBack(*cards[card], topRight, *back);
+        paintBack(*cards[card], topRight, *back, cardSize());
 }
 
 void TTableView::topCornersAfterPlan(int n) {

@@ -32,11 +32,15 @@ const QColor clGreen(0, 128, 0);
 
 TForm1::TForm1(platform::TApplication &application)
     : tableview(createTable(*this)), gamemodel(*tableview, *this), game(gamemodel.state()),
-      Application(application), dealsolver(new DealSolver(this)), stats(loadStatistics()) {
+      Application(application), dealsolver(new DealSolver(this)), stats(loadStatistics()),
+      tablechoices(loadTableChoices()) {
     setObjectName(u"Form1"_s);
     resize(defaultWindowWidth, defaultWindowHeight);
     tableview->showGame(gamemodel);
     createMenus();
+    menufit->setChecked(tablechoices.fitted);
+    menuglide->setChecked(tablechoices.gliding);
+    tableview->setGliding(tablechoices.gliding);
     createStatusBar();
     describeStatusBar();
     tableview->announceBy(*announcer);
@@ -136,11 +140,17 @@ void TForm1::FormShow() {
     tableview->picturesForRatio(devicePixelRatioF());
     if (!game.iniloaded)
         readwriteini(0);
+    // Fitted, the table is drawn for the first frame at its size in the window.
+    tableview->setFitted(tablechoices.fitted, centralWidget()->rect());
     // The splash follows in setVisible, once the window itself has gone to the window system.
     splashDue = true;
 }
 
 void TForm1::FormResize() {
+    if (tableview->fitted()) {
+        tableview->areaChanged(centralWidget()->rect());
+        return;
+    }
     const int status = StatusGameBar->isVisible() ? StatusGameBar->height() : 0;
     tableview->move(tablePanelPosition(clientSize(), status));
 }

@@ -6,6 +6,7 @@
 #include "play/game.h"
 #include "records/settings.h"
 #include "records/statistics.h"
+#include "records/tablechoices.h"
 #include "window/tableview.h"
 
 #include <QKeySequence>
@@ -147,6 +148,11 @@ class TForm1 : public QMainWindow, private TTableShell, private TGameQuestions {
     // The about box shows itself as the start-up splash.
     void showsplash();
 
+    // How the table is shown (tablefit.cpp in the shell): fitted to the window, and with cards
+    // that glide; the choice is kept in its own file.
+    void menufitClick();
+    void menuglideClick();
+
   signals:
     // The main window has closed: the program ends, whatever other windows are still open.
     void closed();
@@ -227,6 +233,7 @@ class TForm1 : public QMainWindow, private TTableShell, private TGameQuestions {
         *menunilscore;
     QAction *N40, *menuhint, *menureplay, *menudealnumber, *menustats;
     QAction *N41, *menuundo, *menuredo;
+    QAction *N42, *menufit, *menuglide;
     QAction *N131;
     QMenu *Popup1;
     QAction *poppause, *N15, *N9;
@@ -239,6 +246,7 @@ class TForm1 : public QMainWindow, private TTableShell, private TGameQuestions {
 
     DealSolver *dealsolver;
     TStatistics stats;
+    TTableChoices tablechoices;
     // The notes of the middle panel, until the next move. Each is worded when shown, so that a
     // change of language rewords it.
     std::function<QString()> dealnote; // how the last deal ended

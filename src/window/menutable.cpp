@@ -80,6 +80,12 @@ const std::vector<TForm1::TMenuRow> &TForm1::menuTable() {
          .text = text::redoItem, .shortcut = Qt::CTRL | Qt::Key_Y,
          .otherShortcut = Qt::CTRL | Qt::SHIFT | Qt::Key_Z, .handler = &TForm1::menuredoClick,
          .when = Redoable, .action = &TForm1::menuredo},
+        {.kind = Separator, .name = u"N42", .action = &TForm1::N42},
+        {.kind = Check, .name = u"menufit", .caption = u"Стол по ра&змеру окна", .step = 70,
+         .text = text::fitItem, .shortcut = Qt::Key_F11, .handler = &TForm1::menufitClick,
+         .action = &TForm1::menufit},
+        {.kind = Check, .name = u"menuglide", .caption = u"Плавное перем&ещение карт", .step = 71,
+         .text = text::glideItem, .handler = &TForm1::menuglideClick, .action = &TForm1::menuglide},
 
         {.kind = Bar, .name = u"N4", .caption = u"Тест", .menu = &TForm1::N4},
         {.kind = Check, .name = u"N131", .caption = u"Всегда правильно",

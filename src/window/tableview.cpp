@@ -4,6 +4,7 @@
 #include "platform/widgets/picture.h"
 #include "play/cardnames.h"
 #include "table/layout.h"
+#include "window/cardglide.h"
 #include "window/focusmark.h"
 
 #include <span>
@@ -28,6 +29,7 @@ TTableView::TTableView(QWidget *client, TTableShell &shell)
     ImageNew->setGeometry(stockPosition.left, stockPosition.top, cardWidth, cardHeight);
     connect(ImageNew, &platform::TImage::clicked, this, &TTableView::stockImageClicked);
     FocusMark = new TFocusMark(this);
+    Glide = new TCardGlide(this);
     describeStock();
 }
 
@@ -42,7 +44,8 @@ void TTableView::announceBy(platform::TAnnouncer &announcer) {
 
 void TTableView::usePictures(TBankForm &pictures) {
     store = &pictures;
-    if (const QImage *ring = store->picture(u"impusto"_s))
+    if (const QImage *ring =
+            fit ? drawnPicture(TTablePicture::emptyStock()) : store->picture(u"impusto"_s))
         ImageNew->setPicture(*ring);
 }
 
@@ -59,6 +62,7 @@ void TTableView::cardsCreated() {
 // bookkeeping of 52 controls' moves and pictures one by one. The first deal shows the cards,
 // and for that the table is off the screen until the deal is dealt.
 void TTableView::dealStarting() {
+    landGlide();
     makeCardControls();
     QWidgetList dealt;
     for (platform::TImage *card : std::span(cards).subspan(1))
@@ -74,10 +78,24 @@ void TTableView::dealDealt() {
 }
 
 void TTableView::cardShown(int card, bool shown) {
+    // The card under a gliding one stays in sight until the glide covers it.
+    if (!shown && Glide->gliding()) {
+        hiddenOnLanding.append(card);
+        return;
+    }
+    hiddenOnLanding.removeAll(card);
     cards[card]->setVisible(shown);
 }
 
 void TTableView::cardPlaced(int card, int slot) {
+    if (glides && slot == wasteSlot && cards[card]->isVisible()) {
+        Glide->glide(cards[card], slotRect(wasteSlot).topLeft(), [this] {
+            for (const int n : std::exchange(hiddenOnLanding, {}))
+                cards[n]->hide();
+        });
+        return;
+    }
+    landGlide();
     postanowka(card, slot);
     if (slot == wasteSlot)
         tellWaste(card);
@@ -115,6 +133,7 @@ void TTableView::backChosen(int deck) {
 }
 
 void TTableView::backsShown(bool everyCard) {
+    landGlide();
     if (!everyCard) {
         loadalldeck();
         return;
@@ -125,7 +144,9 @@ void TTableView::backsShown(bool everyCard) {
 }
 
 void TTableView::stockImageShown(bool empty) {
-    const QImage *shown = empty ? store->picture(u"impusto"_s) : back;
+    const QImage *ring =
+        fit ? drawnPicture(TTablePicture::emptyStock()) : store->picture(u"impusto"_s);
+    const QImage *shown = empty ? ring : back;
     if (shown)
         ImageNew->setPicture(*shown);
 }

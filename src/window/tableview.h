@@ -1,13 +1,17 @@
 #pragma once
 
+#include "pictures/picturerenderer.h"
 #include "platform/widgets/accessible.h"
 #include "platform/widgets/panel.h"
 #include "play/focusorder.h"
 #include "play/game.h"
+#include "table/fittedlayout.h"
 
 #include <array>
+#include <optional>
 
 class TBankForm;
+class TCardGlide;
 class TFocusMark;
 
 namespace platform {
@@ -78,6 +82,20 @@ class TTableView : public platform::TPanel, public TGameView {
     // controls take theirs again at that density, with the marks painted on them.
     void picturesForRatio(qreal ratio);
 
+    // The table fitted to the client area (tablefit.cpp): while fitted, it fills `area` (in its
+    // parent's coordinates), and every place, card, picture, edge mark and click area takes the
+    // size of the table fitted to it; otherwise it is the designed panel, which the window
+    // places. The pictures are drawn for the size in force and the screen's ratio.
+    void setFitted(bool on, const QRect &area);
+    bool fitted() const { return fit.has_value(); }
+    // The client area changed: a fitted table fits itself to it again.
+    void areaChanged(const QRect &area);
+    // Cards played or turned glide to the waste instead of jumping there; the next move, a new
+    // deal, the pause and every whole redraw land a gliding card first.
+    void setGliding(bool on);
+    bool gliding() const { return glides; }
+    TCardGlide &glide() const { return *Glide; }
+
     // Draws the game state whole, from the state alone, as the deal and the moves that led to it
     // left the table (wholetable.cpp): every card control's place, showing, stacking order,
     // picture, edge marks and cursor, the stock image and the focus mark.
@@ -119,6 +137,16 @@ class TTableView : public platform::TPanel, public TGameView {
     void stockImageClicked();
 
   private:
+    // The rectangle of a slot, and the size of every card, as the table is laid out now.
+    QRect slotRect(int slot) const;
+    QSize cardSize() const;
+    TPictureSize pictureSize() const;
+    const QImage *drawnPicture(TTablePicture picture) const;
+    // Places the stock image and draws the whole table again at the size in force.
+    void layOut();
+    // Lands a gliding card, and hides the cards its landing uncovers only then.
+    void landGlide();
+
     void drawCard(int n);
     std::int16_t cursorOf(int n) const;
     bool showsCard(int n) const;
@@ -178,4 +206,12 @@ class TTableView : public platform::TPanel, public TGameView {
     // A table card came onto the waste: the score that follows is the play's.
     bool cardPlayed = false;
     bool toldPaused = false;
+
+    std::optional<TFittedTable> fit;
+    // Draws a fitted table's pictures when they are first asked for: a cache, hence mutable.
+    mutable TPictureRenderer renderer;
+    TCardGlide *Glide;
+    bool glides = false;
+    // Cards the model hid while a card glides over them to the waste: hidden once it lands.
+    QList<int> hiddenOnLanding;
 };

@@ -65,6 +65,7 @@ void TTableView::drawCard(int n) {
 }
 
 void TTableView::showState() {
+    landGlide();
     loaddeckimage(game().Deck);
     if (!game().cardscreated) {
         for (platform::TImage *card : std::span(cards).subspan(1))

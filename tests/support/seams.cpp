@@ -8,8 +8,9 @@ SeamFixture::SeamFixture()
       savedHelp(platform::helpRequest), savedScreen(platform::screenSize),
       savedArea(platform::availableArea), savedFrame(platform::windowFrame),
       savedMouse(platform::mousePos), savedTime(platform::timeOfDay),
-      savedRoot(platform::storeRoot), savedStrings(platform::loadStr),
-      savedLockWait(platform::storeLockWait), savedAccessibility(platform::updateAccessibility) {
+      savedAnimationClock(platform::animationClock), savedRoot(platform::storeRoot),
+      savedStrings(platform::loadStr), savedLockWait(platform::storeLockWait),
+      savedAccessibility(platform::updateAccessibility) {
     qputenv("XDG_CONFIG_HOME", root.path().toLocal8Bit());
     // The windows are lettered as in the game.
     platform::substituteDesignFonts();
@@ -31,6 +32,7 @@ SeamFixture::SeamFixture()
     platform::availableArea = [this] { return workArea.value_or(QRect({0, 0}, screen)); };
     platform::mousePos = [this] { return mouse; };
     platform::timeOfDay = [this] { return time; };
+    platform::animationClock = [this] { return animationTime; };
     platform::storeRoot = [this] { return root.path(); };
     platform::loadStr = [this, lookup = savedStrings](int id) {
         return extraStrings.contains(id) ? extraStrings.value(id) : lookup(id);
@@ -53,6 +55,7 @@ SeamFixture::~SeamFixture() {
     platform::windowFrame = savedFrame;
     platform::mousePos = savedMouse;
     platform::timeOfDay = savedTime;
+    platform::animationClock = savedAnimationClock;
     platform::storeRoot = savedRoot;
     platform::loadStr = savedStrings;
     platform::storeLockWait = savedLockWait;

@@ -9,6 +9,7 @@
 #include "platform/widgets/messages.h"
 #include "platform/widgets/modal.h"
 #include "platform/widgets/screen.h"
+#include "platform/widgets/timer.h"
 
 #include <QDialog>
 #include <QList>
@@ -19,7 +20,7 @@
 // Puts every seam of the platform layer under a test's control for the fixture's lifetime and
 // restores the real ones afterwards: message boxes are answered from a queue and recorded,
 // modal dialogs are handed to `onModal`, help requests are recorded, the screen, the mouse and
-// the clock are fixed values, focus announcements and what is said are recorded, and the settings
+// the clocks are fixed values, focus announcements and what is said are recorded, and the settings
 // store lives in a temporary folder (so is XDG_CONFIG_HOME), never in the real user's config. A
 // test may also set the frame the window manager reports (platform::windowFrame) and shorten the
 // store's lock wait; both are restored afterwards. The windows are lettered with the designed
@@ -50,6 +51,8 @@ class SeamFixture {
     std::optional<QRect> workArea;
     QPoint mouse{0, 0};
     QTime time{12, 0, 0};
+    // The animation clock in milliseconds: it stands still until a test moves it on.
+    qint64 animationTime = 0;
 
     // Extra texts laid over the program's string table (a third language pack, say).
     QHash<int, QString> extraStrings;
@@ -70,6 +73,7 @@ class SeamFixture {
     decltype(platform::windowFrame) savedFrame;
     decltype(platform::mousePos) savedMouse;
     decltype(platform::timeOfDay) savedTime;
+    decltype(platform::animationClock) savedAnimationClock;
     decltype(platform::storeRoot) savedRoot;
     decltype(platform::loadStr) savedStrings;
     decltype(platform::storeLockWait) savedLockWait;

@@ -1,5 +1,6 @@
 #include "platform/widgets/timer.h"
 
+#include <QDeadlineTimer>
 #include <QTimer>
 
 namespace platform {
@@ -9,6 +10,10 @@ QTimer *namedTimer(QObject *parent, const QString &name, int interval) {
     timer->setObjectName(name);
     timer->setInterval(interval);
     return timer;
+}
+
+qint64 steadyMilliseconds() {
+    return QDeadlineTimer::current().deadline();
 }
 
 } // namespace platform
