@@ -1,10 +1,15 @@
 #include "pictures/picturerenderer.h"
-#include "platform/widgets/picture.h"
+#include "support/play.h"
 #include "table/fittedlayout.h"
+#include "window/tableview.h"
+
+#include <QAction>
 
 #include <QtTest>
 
 Q_DECLARE_METATYPE(TPictureSize)
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -53,6 +58,7 @@ class BenchPictures : public QObject {
     void drawingEveryFaceAtANewSize();
     void askingForADrawnSizeAgain_data() { addSizes(); }
     void askingForADrawnSizeAgain();
+    void oneStepOfAResize_data();
     void oneStepOfAResize();
 };
 
@@ -83,30 +89,33 @@ void BenchPictures::askingForADrawnSizeAgain() {
     }
 }
 
-// A window dragged a few pixels larger: the table is fitted again, its 52 cards take their new
-// places and pictures (drawn already) and the table is painted whole.
+// A window dragged to and fro: the table is fitted again, every card takes its new place and
+// its picture (drawn already for both sizes, which the renderer holds) and the table is painted.
+void BenchPictures::oneStepOfAResize_data() {
+    QTest::addColumn<QSize>("other");
+    QTest::newRow("the cards keep their size") << QSize(1598, 950);
+    QTest::newRow("the cards change their size") << QSize(1560, 930);
+}
+
 void BenchPictures::oneStepOfAResize() {
-    QWidget table;
-    table.resize(1600, 950);
-    QList<platform::TImage *> cards;
-    for (int n = 1; n <= cardCount; ++n)
-        cards.append(new platform::TImage(&table));
-    const QList<TTablePicture> pictures = everyFace();
-    TPictureRenderer renderer;
-    const TPictureSize size = fittedTo(table.size(), 1);
-    renderer.prepare(pictures, size);
-    QImage frame(table.size(), QImage::Format_RGB32);
+    QFETCH(QSize, other);
+    PlayTable table;
+    table.form.resize(1600, 1000);
+    QVERIFY(QTest::qWaitForWindowExposed(&table.form));
+    child<QAction>(table.form, "menufit")->trigger();
+    table.newGame();
+    table.enter(u"S S"_s);
+    // What the window does on each resize of its client area, the table's part of it.
+    const QRect areas[] = {QRect(0, 0, 1600, 950), QRect(QPoint(0, 0), other)};
+    TTableView &view = table.form.table();
+    for (const QRect &area : areas)
+        view.areaChanged(area);
     int step = 0;
     QBENCHMARK {
-        // Two pixels more or less across: the cards keep their size, the table moves.
-        const TFittedTable fitted = fitTable(table.size() - QSize(step++ % 2 * 2, 0));
-        QCOMPARE(fitted.scale, size.scale);
-        for (int n = 1; n <= cardCount; ++n) {
-            platform::TImage *card = cards[n - 1];
-            card->setGeometry(fitted.slotRects[std::size_t(n <= tableCardCount ? n : stockSlot)]);
-            card->setPicture(*renderer.picture(pictures[n % pictures.size()], size));
-        }
-        table.render(&frame);
+        const QRect &area = areas[step++ % 2];
+        view.areaChanged(area);
+        // Rendered into a picture of its own: painted whole, whatever the screen would spare.
+        QCOMPARE(table.panel->grab().size(), area.size());
     }
 }
 
