@@ -148,7 +148,7 @@ class TForm1 : public QMainWindow, private TTableShell, private TGameQuestions {
     // The about box shows itself as the start-up splash.
     void showsplash();
 
-    // How the table is shown (tablefit.cpp in the shell): fitted to the window, and with cards
+    // How the table is shown (tableshown.cpp): fitted to the window, and with cards
     // that glide; the choice is kept in its own file.
     void menufitClick();
     void menuglideClick();
