@@ -195,9 +195,10 @@ void TestTableFit::theChoicesAreKeptInTheGamesOwnFileForTheNextRun() {
         program.Form1.close();
     }
     QCOMPARE(loadTableChoices(), (TTableChoices{true, true}));
-    QVERIFY(!QFile(seams.storeFile()).exists() ||
-            !QFile(seams.storeFile()).open(QIODevice::ReadOnly) ||
-            !QFile(seams.storeFile()).readAll().contains("fit"));
+    // The settings file keeps the layout it has.
+    QFile settings(seams.storeFile());
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QVERIFY(!settings.readAll().toLower().contains("fit"));
 
     TProgram again;
     QVERIFY(child<QAction>(again.Form1, "menufit")->isChecked());
