@@ -2,8 +2,7 @@
 
 #include "artgen/artwork.h"
 #include "artgen/canvas.h"
-
-#include <thread>
+#include "platform/core/task.h"
 
 namespace {
 
@@ -82,8 +81,11 @@ void TPictureRenderer::prepare(const QList<TTablePicture> &pictures, TPictureSiz
     // The fonts are loaded here, before a second thread letters with them.
     art::missingFont();
     if (missing.size() > 1) {
-        const std::jthread second(drawEvery, 1, 2);
+        // Every other picture on one of the program's workers: short work owed to the table,
+        // which waits for it as for a picture being read.
+        const platform::TTask second([&](const std::atomic<bool> &) { drawEvery(1, 2); });
         drawEvery(0, 2);
+        second.ended().wait();
     } else {
         drawEvery(0, 1);
     }
