@@ -31,6 +31,13 @@ QList<TTablePicture> everyFace() {
     return pictures;
 }
 
+// What a table drawn whole asks of the renderer.
+void drawEvery(TPictureRenderer &renderer, const QList<TTablePicture> &pictures,
+               TPictureSize size) {
+    for (const TTablePicture &picture : pictures)
+        QVERIFY(renderer.picture(picture, size));
+}
+
 TPictureSize fittedTo(QSize area, qreal ratio) {
     return {fitTable(area).scale, ratio};
 }
@@ -45,9 +52,9 @@ void addSizes() {
 
 } // namespace
 
-// Goals: the first drawing of a table's pictures at a new size within 100 ms on two
-// processors (`taskset -c 2,3`), and a step of a window's resize within one frame (16 ms) once
-// the pictures of its size are drawn.
+// Goals: the first drawing of a table's pictures at a new size within 100 ms, on the interface
+// thread alone (`taskset -c 2,3` gives it the two processors of the goal), and a step of a window's
+// resize within one frame (16 ms) once the pictures of its size are drawn.
 class BenchPictures : public QObject {
     Q_OBJECT
 
@@ -66,7 +73,7 @@ void BenchPictures::drawingAFreshDealAtANewSize() {
     QFETCH(TPictureSize, size);
     QBENCHMARK {
         TPictureRenderer renderer;
-        renderer.prepare(aFreshDeal(), size);
+        drawEvery(renderer, aFreshDeal(), size);
     }
 }
 
@@ -74,7 +81,7 @@ void BenchPictures::drawingEveryFaceAtANewSize() {
     QFETCH(TPictureSize, size);
     QBENCHMARK {
         TPictureRenderer renderer;
-        renderer.prepare(everyFace(), size);
+        drawEvery(renderer, everyFace(), size);
     }
 }
 
@@ -82,10 +89,9 @@ void BenchPictures::askingForADrawnSizeAgain() {
     QFETCH(TPictureSize, size);
     TPictureRenderer renderer;
     const QList<TTablePicture> pictures = everyFace();
-    renderer.prepare(pictures, size);
+    drawEvery(renderer, pictures, size);
     QBENCHMARK {
-        for (const TTablePicture &picture : pictures)
-            QVERIFY(renderer.picture(picture, size));
+        drawEvery(renderer, pictures, size);
     }
 }
 

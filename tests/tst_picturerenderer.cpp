@@ -88,7 +88,6 @@ class PictureRendererTest : public QObject {
     void everyPictureIsDrawnAtFractionalSizesToo_data();
     void everyPictureIsDrawnAtFractionalSizesToo();
     void picturesOfTwoSizesAtMostAreKept();
-    void preparedPicturesAreTheOnesDrawnOneByOne();
     void aPictureTheArtworkLacksIsNull();
 };
 
@@ -161,20 +160,6 @@ void PictureRendererTest::picturesOfTwoSizesAtMostAreKept() {
     renderer.picture(ace, large);
     QCOMPARE(renderer.sizesHeld(), (QList<TPictureSize>{large, small}));
     QCOMPARE(smallAce->cacheKey(), drawnSmall);
-}
-
-void PictureRendererTest::preparedPicturesAreTheOnesDrawnOneByOne() {
-    const TPictureSize size{1.6, 1.25};
-    QList<TTablePicture> table;
-    for (const auto &[name, picture] : everyTablePicture())
-        table.append(picture);
-    TPictureRenderer prepared, oneByOne;
-    prepared.prepare(table, size);
-    for (const TTablePicture &picture : table) {
-        const QImage drawn = *prepared.picture(picture, size);
-        QCOMPARE(drawn, *oneByOne.picture(picture, size));
-        QCOMPARE(prepared.picture(picture, size)->cacheKey(), drawn.cacheKey());
-    }
 }
 
 void PictureRendererTest::aPictureTheArtworkLacksIsNull() {

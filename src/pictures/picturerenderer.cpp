@@ -1,8 +1,6 @@
 #include "pictures/picturerenderer.h"
 
 #include "artgen/artwork.h"
-#include "artgen/canvas.h"
-#include "platform/core/task.h"
 
 namespace {
 
@@ -63,32 +61,6 @@ const QImage *TPictureRenderer::picture(TTablePicture picture, TPictureSize size
     if (image.isNull())
         image = draw(picture, size);
     return &image;
-}
-
-void TPictureRenderer::prepare(const QList<TTablePicture> &pictures, TPictureSize size) {
-    Drawn &drawn = drawnAt(size);
-    QList<TTablePicture> missing;
-    for (const TTablePicture &picture : pictures) {
-        const int index = indexOf(picture);
-        if (index >= 0 && drawn.pictures[std::size_t(index)].isNull() && !missing.contains(picture))
-            missing.append(picture);
-    }
-    // Each picture has a place of its own, so the two threads never write the same one.
-    const auto drawEvery = [&](qsizetype first, qsizetype step) {
-        for (qsizetype i = first; i < missing.size(); i += step)
-            drawn.pictures[std::size_t(indexOf(missing[i]))] = draw(missing[i], size);
-    };
-    // The fonts are loaded here, before a second thread letters with them.
-    art::missingFont();
-    if (missing.size() > 1) {
-        // Every other picture on one of the program's workers: short work owed to the table,
-        // which waits for it as for a picture being read.
-        const platform::TTask second([&](const std::atomic<bool> &) { drawEvery(1, 2); });
-        drawEvery(0, 2);
-        second.ended().wait();
-    } else {
-        drawEvery(0, 1);
-    }
 }
 
 QList<TPictureSize> TPictureRenderer::sizesHeld() const {

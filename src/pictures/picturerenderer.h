@@ -38,10 +38,6 @@ class TPictureRenderer {
     // nearest device pixel); null for a picture the artwork does not have. It stays valid
     // while its size is held: until pictures of two other sizes have been asked for.
     const QImage *picture(TTablePicture picture, TPictureSize size);
-    // Draws those of `pictures` not yet drawn for `size`, half of them on one of the program's
-    // workers, so that a table shown whole at a new size waits for half of them at most.
-    void prepare(const QList<TTablePicture> &pictures, TPictureSize size);
-
     // The size in force first.
     QList<TPictureSize> sizesHeld() const;
 

@@ -54,19 +54,9 @@ const QImage *TTableView::drawnPicture(TTablePicture picture) const {
     return renderer.picture(picture, pictureSize());
 }
 
-// A new size draws the faces and the back the table asks for at once, on two processors, rather
-// than one after the other as each card asks.
 void TTableView::layOut() {
     landGlide();
     ImageNew->setGeometry(slotRect(stockSlot));
-    if (fit) {
-        QList<TTablePicture> shown{TTablePicture::emptyStock(), TTablePicture::back(game().Deck)};
-        if (game().cardscreated)
-            for (int n = 1; n <= cardCount; ++n)
-                shown.append(TTablePicture::face(game().cardrec[n].suit,
-                                                 pictureOfRank(game().cardrec[n].rank)));
-        renderer.prepare(shown, pictureSize());
-    }
     showState();
 }
 

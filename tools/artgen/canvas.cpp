@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <mutex>
 
 namespace art {
 
@@ -36,12 +35,9 @@ QString fontPath(const FontFile &font) {
     return QStringLiteral("/usr/share/fonts/truetype/dejavu/") + QLatin1StringView(font.name);
 }
 
-// The family of each face, empty for a file that cannot be loaded. The game draws pictures on
-// more than one thread at once, so the fonts are loaded under a lock.
+// The family of each face, empty for a file that cannot be loaded.
 QString loadedFamily(Face face) {
-    static std::mutex loading;
     static QHash<Face, QString> families;
-    const std::lock_guard lock(loading);
     auto found = families.constFind(face);
     if (found != families.cend())
         return *found;
