@@ -56,12 +56,13 @@ class VisitedSet {
 // a stock card but the last, whose turning ends the deal, or a table card that can go before it,
 // which none of the cards it covers can. The waste top and each stock card take one card each,
 // so the cards left that lack such a table card need as many of them of a neighbouring rank, or
-// no line from the position clears. Which cards lack one depends on the set of gone slots alone,
-// so they are counted once for each set met.
+// no line from the position clears. More than that, every card left needs a host of its own, and
+// the fewer stock cards are left the fewer hosts there are: below some stock count the cards left
+// cannot all have one. What a set of gone slots allows depends on the set alone, so it is worked
+// out once for each set met.
 class Stranded {
   public:
-    explicit Stranded(const DealRanks &deal)
-        : deal(deal), lacking(std::size_t(deal.masks.count()), unknown) {
+    explicit Stranded(const DealRanks &deal) : deal(deal), facts(std::size_t(deal.masks.count())) {
         std::array<std::uint32_t, tableCardCount + 1> below{}; // every slot that goes first
         for (int slot = tableCardCount; slot >= 1; --slot)
             for (std::uint32_t covers = coverMaskOf(slot); covers; covers &= covers - 1)
@@ -72,14 +73,20 @@ class Stranded {
                     above[slot] |= slotBit(other);
         for (int stock = 2; stock <= stockSize; ++stock) {
             hosts[stock] = hosts[stock - 1];
+            stockHosts[stock] = stockHosts[stock - 1];
             for (int rank = 1; rank <= 13; ++rank)
-                if (ranksAdjacent(rank, deal.rankOf(tableCardCount + stock)))
+                if (ranksAdjacent(rank, deal.rankOf(tableCardCount + stock))) {
                     ++hosts[stock][rank];
+                    stockHosts[stock][rank] |= stockHost(stock);
+                }
         }
     }
 
     bool holds(const SearchState &state) {
-        const std::uint32_t counts = lackingOf(state.mask);
+        const SetFacts &set = factsOf(state.mask);
+        if (state.stock < set.leastStock)
+            return true;
+        const std::uint32_t counts = set.lacking;
         for (std::uint32_t rest = counts; rest;) {
             const int rank = std::countr_zero(rest) / countBits;
             rest &= ~(countMask << (countBits * rank));
@@ -99,12 +106,83 @@ class Stranded {
     static constexpr std::uint32_t unknown = 1; // the counts start at rank 1
     static_assert(countBits * 14 <= 32);
 
-    std::uint32_t lackingOf(int mask) {
-        std::uint32_t &counts = lacking[std::size_t(mask)];
-        if (counts != unknown)
-            return counts;
-        counts = 0;
-        const std::uint32_t left = allTableSlots & ~deal.masks.gone(mask);
+    struct SetFacts {
+        std::uint32_t lacking = unknown;
+        std::uint8_t leastStock = 0; // the fewest stock cards with a host for every card left
+    };
+
+    // Hosts as bits: the table slots, 1 to 28, the stock cards by their stock count and the waste
+    // top, taken as a host of any rank so that the least stock holds whatever the top.
+    using Hosts = std::uint64_t;
+    static constexpr Hosts topHost = Hosts{1} << 63;
+    static constexpr Hosts stockHost(int stock) { return Hosts{1} << (tableCardCount + stock); }
+    struct Owners {
+        std::array<std::int8_t, 64> slotOf{}; // by host, the slot it takes
+        Hosts taken = 0;
+    };
+
+    const SetFacts &factsOf(int mask) {
+        SetFacts &set = facts[std::size_t(mask)];
+        if (set.lacking == unknown) {
+            const std::uint32_t left = allTableSlots & ~deal.masks.gone(mask);
+            set.lacking = lackingOf(left);
+            set.leastStock = std::uint8_t(leastStockOf(left));
+        }
+        return set;
+    }
+
+    // A matching of the cards left to hosts with every stock card, then the stock cards taken
+    // away from the one turned first on, each time finding the card it took another host, until
+    // one finds none.
+    int leastStockOf(std::uint32_t left) const {
+        Owners owners{};
+        for (std::uint32_t rest = left; rest; rest &= rest - 1)
+            if (!rehosts(left, stockSize, std::countr_zero(rest) + 1, owners))
+                return stockSize + 1;
+        for (int stock = stockSize; stock >= 2; --stock) {
+            std::int8_t &owner = owners.slotOf[std::size_t(std::countr_zero(stockHost(stock)))];
+            const int slot = owner;
+            owner = 0;
+            owners.taken &= ~stockHost(stock);
+            if (slot && !rehosts(left, stock - 1, slot, owners))
+                return stock;
+        }
+        return 0;
+    }
+
+    bool rehosts(std::uint32_t left, int stock, int slot, Owners &owners) const {
+        Hosts seen = 0;
+        return hostFound(left, stock, slot, owners, seen);
+    }
+
+    // An augmenting path: a free host for `slot`, or one whose card finds another.
+    bool hostFound(std::uint32_t left, int stock, int slot, Owners &owners, Hosts &seen) const {
+        const int rank = deal.rankOf(slot);
+        Hosts candidates = (Hosts(deal.neighboursOf(rank) & left & ~above[slot]) << 1 |
+                            stockHosts[stock][rank] | topHost) &
+                           ~seen;
+        if (const Hosts free = candidates & ~owners.taken) {
+            take(owners, std::countr_zero(free), slot);
+            return true;
+        }
+        seen |= candidates;
+        for (; candidates; candidates &= candidates - 1) {
+            const int host = std::countr_zero(candidates);
+            if (hostFound(left, stock, owners.slotOf[std::size_t(host)], owners, seen)) {
+                take(owners, host, slot);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static void take(Owners &owners, int host, int slot) {
+        owners.slotOf[std::size_t(host)] = std::int8_t(slot);
+        owners.taken |= Hosts{1} << host;
+    }
+
+    std::uint32_t lackingOf(std::uint32_t left) const {
+        std::uint32_t counts = 0;
         for (std::uint32_t rest = left; rest; rest &= rest - 1) {
             const int slot = std::countr_zero(rest) + 1;
             const int rank = deal.rankOf(slot);
@@ -117,11 +195,13 @@ class Stranded {
     }
 
     const DealRanks &deal;
-    std::vector<std::uint32_t> lacking;                    // by mask number
+    std::vector<SetFacts> facts;                           // by mask number
     std::array<std::uint32_t, tableCardCount + 1> above{}; // by slot: the slots that go after it
     // By stock count and rank: the stock cards of a neighbouring rank that a play can still go
     // onto.
     std::array<std::array<std::uint8_t, 14>, stockSize + 1> hosts{};
+    // By stock count and rank: those stock cards as hosts.
+    std::array<std::array<Hosts, 14>, stockSize + 1> stockHosts{};
 };
 
 // Depth-first search for any line that plays the third peak top. Every position reached once is
