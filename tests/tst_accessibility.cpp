@@ -3,7 +3,9 @@
 #include "dialogs/tuts_win.h"
 #include "platform/widgets/accessible.h"
 #include "platform/widgets/announcer.h"
+#include "platform/widgets/messages.h"
 #include "platform/widgets/picture.h"
+#include "platform/widgets/shownname.h"
 #include "settings/selectlng.h"
 #include "support/play.h"
 
@@ -11,6 +13,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -68,6 +71,8 @@ class AccessibilityTest : public QObject {
     void theAnnouncerSaysEachInputsPartsTogether_data();
     void theAnnouncerSaysEachInputsPartsTogether();
     void theAnnouncerIsANotificationTheScreenNeverShows();
+    void aMessageBoxSpeaksANameInItsTextWithoutItsIsolatingMarks_data();
+    void aMessageBoxSpeaksANameInItsTextWithoutItsIsolatingMarks();
 };
 
 void AccessibilityTest::theWinnersTableReadsEachPlaceByItsPlainName_data() {
@@ -341,6 +346,36 @@ void AccessibilityTest::theAnnouncerIsANotificationTheScreenNeverShows() {
     QCOMPARE(voice->text(QAccessible::Name), u"Pause"_s);
     QCOMPARE(voice->parent()->object(), &home);
     QVERIFY(!announcer.voice()->isVisible());
+}
+
+void AccessibilityTest::aMessageBoxSpeaksANameInItsTextWithoutItsIsolatingMarks_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("a question about a player")
+        << u"Reset the statistics of %1?"_s.arg(platform::shownName(u"Anna"_s))
+        << u"Reset the statistics of Anna?"_s;
+    QTest::newRow("a name that turns the text round")
+        << u"Reset %1?"_s.arg(platform::shownName(u"Al\u202Eice"_s)) << u"Reset Al ice?"_s;
+    QTest::newRow("no name") << u"The statistics could not be saved."_s
+                             << u"The statistics could not be saved."_s;
+}
+
+// The box's text label is what a screen reader reads of the box: it says the name plainly,
+// while the screen still shows it isolated.
+void AccessibilityTest::aMessageBoxSpeaksANameInItsTextWithoutItsIsolatingMarks() {
+    QFETCH(QString, text);
+    QFETCH(QString, spoken);
+    const auto box =
+        platform::makeMessageBox({text, u"Statistics"_s, platform::MsgButtons::YesNo,
+                                  platform::MsgIcon::Question, platform::MsgResult::No},
+                                 nullptr);
+    QStringList read;
+    QAccessibleInterface *dialog = accessibleOf(box.get());
+    for (int i = 0; i < dialog->childCount(); ++i)
+        if (dialog->child(i)->role() == QAccessible::StaticText)
+            read << dialog->child(i)->text(QAccessible::Name);
+    QVERIFY2(read.contains(spoken), qPrintable(read.join(u" | "_s)));
+    QCOMPARE(box->text(), text);
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -1,9 +1,13 @@
 #include "platform/widgets/messages.h"
 
 #include "platform/widgets/dialog.h"
+#include "platform/widgets/shownname.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+
+using namespace Qt::StringLiterals;
 
 namespace platform {
 
@@ -31,6 +35,11 @@ std::unique_ptr<QMessageBox> makeMessageBox(const MessageRequest &request, QWidg
     box->setWindowFlags(closeBoxOnly);
     box->setTextFormat(Qt::PlainText);
     box->setText(request.text);
+    // A name in the text is isolated on the screen; a voice would read the marks out. The label
+    // is Qt's own, found by the name Qt gives it (tst_accessibility fails should that change).
+    if (const QString spoken = spokenText(request.text); spoken != request.text)
+        if (auto *label = box->findChild<QLabel *>(u"qt_msgbox_label"_s))
+            label->setAccessibleName(spoken);
     box->setWindowTitle(request.caption);
     switch (request.icon) {
     case MsgIcon::None:

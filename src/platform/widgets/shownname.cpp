@@ -33,6 +33,12 @@ QString spokenName(const QString &name) {
     return line;
 }
 
+QString spokenText(const QString &text) {
+    QString spoken = text;
+    spoken.remove(u'\u2068').remove(u'\u2069');
+    return spoken;
+}
+
 QString shownName(const QString &name) {
     if (name.isEmpty())
         return name;

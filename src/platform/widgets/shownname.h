@@ -15,4 +15,7 @@ QString shownName(const QString &name);
 // voice would read out or stumble over.
 QString spokenName(const QString &name);
 
+// A text that holds shown names, as a screen reader speaks it: the isolating marks left out.
+QString spokenText(const QString &text);
+
 } // namespace platform
