@@ -40,14 +40,17 @@ using StuckPoints =
                tableCardCount + 1>;
 constexpr StuckPoints stuckPoints = [] {
     StuckPoints points{};
+    // The best over the run's length now grows with the most it can take: a running maximum, so
+    // that the table is worked out within a compiler's limit of steps.
     for (int cap = 0; cap <= tableCardCount; ++cap)
-        for (int left = 1; left <= tableCardCount; ++left)
+        for (int left = 1; left <= tableCardCount; ++left) {
+            int best = 0;
             for (int most = 0; most <= tableCardCount; ++most) {
-                int best = 0;
-                for (int now = 0; now <= std::min(most, left - 1); ++now)
-                    best = std::max(best, runPoints(now, 1) + cappedPoints[cap][left - 1 - now]);
+                if (most <= left - 1)
+                    best = std::max(best, runPoints(most, 1) + cappedPoints[cap][left - 1 - most]);
                 points[cap][left][most] = std::int16_t(best);
             }
+        }
     return points;
 }();
 
