@@ -365,6 +365,8 @@ void AboutTest::theAboutBoxOverTheSplashEndsCentredOnceItsFrameIsKnown_data() {
     // Read while the frame window was still 4 x 42 pixels around the 273 x 150 client area.
     QTest::newRow("first read while the frame is tiny")
         << QList<QMargins>{{1, 20, -270, -129}, thin};
+    QTest::newRow("first read while the frame is taller than the box")
+        << QList<QMargins>{{1, 20, 1, 900}, thin};
 }
 
 // However the window manager's frame reads while it builds it, the box framed as expected ends

@@ -26,10 +26,11 @@ void TDialogWindow::setClientSize(int width, int height) {
 }
 
 // While the window manager builds a frame, it can read back as the frame window's first, tiny
-// size around the client area: right and bottom sides far below zero. Such a frame says nothing.
+// size around the client area (right and bottom sides far below zero) or as one larger than the
+// window. Such a frame says nothing: the same test the outer rectangle of any window passes.
 QMargins TDialogWindow::framedBy() const {
     const QMargins frame = platform::windowFrame(*this);
-    return plausibleFrame(frame, size().grownBy(frame)) ? frame : QMargins();
+    return plausibleFrame(frame, size()) ? frame : QMargins();
 }
 
 QMargins TDialogWindow::expectedFrame() const {
