@@ -13,11 +13,16 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
+#include <QWindow>
+#include <optional>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -50,6 +55,34 @@ QStringList tabChain(QDialog &dialog) {
     return chain;
 }
 
+// Holds back the key presses and releases the window system brings, as Qt's accessibility
+// bridge does while a screen reader looks at each, and posts them again when asked.
+class HeldKeys : public QObject {
+  public:
+    HeldKeys() { qApp->installEventFilter(this); }
+
+    void handBack() {
+        for (const auto &[target, key] : std::exchange(held, {}))
+            if (target)
+                QCoreApplication::postEvent(target, key);
+        QCoreApplication::processEvents();
+    }
+
+  protected:
+    bool eventFilter(QObject *target, QEvent *event) override {
+        const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+        if (!key || !event->spontaneous())
+            return false;
+        auto *pressed = static_cast<QKeyEvent *>(event);
+        held.push_back({target, new QKeyEvent(pressed->type(), pressed->key(),
+                                              pressed->modifiers(), pressed->text())});
+        return true;
+    }
+
+  private:
+    std::vector<std::pair<QPointer<QObject>, QKeyEvent *>> held;
+};
+
 } // namespace
 
 class AccessibilityTest : public QObject {
@@ -73,6 +106,8 @@ class AccessibilityTest : public QObject {
     void theAnnouncerIsANotificationTheScreenNeverShows();
     void aMessageBoxSpeaksANameInItsTextWithoutItsIsolatingMarks_data();
     void aMessageBoxSpeaksANameInItsTextWithoutItsIsolatingMarks();
+    void aMenuOpenedByItsAccessKeyOutlastsTheLateAltOfThatKey_data();
+    void aMenuOpenedByItsAccessKeyOutlastsTheLateAltOfThatKey();
 };
 
 void AccessibilityTest::theWinnersTableReadsEachPlaceByItsPlainName_data() {
@@ -380,3 +415,40 @@ void AccessibilityTest::aMessageBoxSpeaksANameInItsTextWithoutItsIsolatingMarks(
 
 QTEST_MAIN(AccessibilityTest)
 #include "tst_accessibility.moc"
+
+void AccessibilityTest::aMenuOpenedByItsAccessKeyOutlastsTheLateAltOfThatKey_data() {
+    QTest::addColumn<bool>("heldBack");
+    QTest::addColumn<bool>("altAgain");
+    QTest::addColumn<bool>("staysOpen");
+    QTest::newRow("Alt+G, in time") << false << false << true;
+    QTest::newRow("Alt+G, in time, then Alt") << false << true << false;
+    QTest::newRow("Alt+G, handed back late") << true << false << true;
+    QTest::newRow("Alt+G, then Alt, handed back late") << true << true << false;
+}
+
+// Alt+G opens the Game menu, as the window system brings it: the Alt press, G with Alt held,
+// the releases. A reader's bridge hands the keys back after the access key has acted, the menu
+// already open; only an Alt pressed anew closes it, as it does without a reader.
+void AccessibilityTest::aMenuOpenedByItsAccessKeyOutlastsTheLateAltOfThatKey() {
+    QFETCH(bool, heldBack);
+    QFETCH(bool, altAgain);
+    QFETCH(bool, staysOpen);
+    PlayTable table;
+    table.newGame();
+    QVERIFY(QTest::qWaitForWindowActive(&table.form));
+    QWindow *window = table.form.windowHandle();
+    auto *menu = table.form.findChild<QMenu *>(u"N12"_s);
+    std::optional<HeldKeys> bridge;
+    if (heldBack)
+        bridge.emplace();
+
+    // Pressed and released around G, as a player types it.
+    QTest::keyClick(window, Qt::Key_G, Qt::AltModifier);
+    QVERIFY(menu->isVisible());
+    if (altAgain)
+        QTest::keyClick(window, Qt::Key_Alt);
+    if (bridge)
+        bridge->handBack();
+    QCoreApplication::processEvents();
+    QCOMPARE(menu->isVisible(), staysOpen);
+}

@@ -8,6 +8,7 @@
 #include "platform/widgets/application.h"
 #include "platform/widgets/bevel.h"
 #include "platform/widgets/fonts.h"
+#include "platform/widgets/latealt.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/screen.h"
@@ -47,6 +48,8 @@ TForm1::TForm1(platform::TApplication &application)
     connect(dealsolver, &DealSolver::endedDealSolved, this, &TForm1::endedDealSolved);
     connect(dealsolver, &DealSolver::hintFound, this, &TForm1::hintFound);
     qApp->installEventFilter(this);
+    // A screen reader can hand the Alt of Alt+G back after the menu it opened: kept open.
+    new platform::TLateAltGuard(this);
 }
 
 // A failed write of the statistics calls back to the window, so the writes end first.
