@@ -100,6 +100,8 @@ class AccessibilityTest : public QObject {
     void eachStatisticsValueIsLabelledByItsRowAndTakesTheTabKey();
     void theLanguageDialogStartsOnTheChoiceAndTabsFromItToOk_data();
     void theLanguageDialogStartsOnTheChoiceAndTabsFromItToOk();
+    void theArrowsWalkTheLanguagesInTheirOrder_data();
+    void theArrowsWalkTheLanguagesInTheirOrder();
     void theRemovalButtonTakesTheTabKeyOnlyOnceTheWindowShowsIt();
     void theAnnouncerSaysEachInputsPartsTogether_data();
     void theAnnouncerSaysEachInputsPartsTogether();
@@ -318,6 +320,51 @@ void AccessibilityTest::theLanguageDialogStartsOnTheChoiceAndTabsFromItToOk() {
     QCOMPARE(started, expected);
     QCOMPARE(chain, (QStringList{u"item"_s, u"BtnOK"_s}));
     QVERIFY(groupName.contains(u"Select language"_s));
+}
+
+void AccessibilityTest::theArrowsWalkTheLanguagesInTheirOrder_data() {
+    // The six packs lie in two columns: Russian and English, German and French, Spanish and
+    // Ukrainian. `path` is the item each key reaches.
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QList<int>>("path");
+    QTest::newRow("Down from English, along its row") << 2 << QList<int>{Qt::Key_Down}
+                                                      << QList<int>{2};
+    QTest::newRow("Right from Russian") << 1 << QList<int>{Qt::Key_Right} << QList<int>{1};
+    QTest::newRow("Up from English") << 2 << QList<int>{Qt::Key_Up} << QList<int>{0};
+    QTest::newRow("Down from the last, round to the first")
+        << 6 << QList<int>{Qt::Key_Down} << QList<int>{0};
+    QTest::newRow("Left from the first, round to the last")
+        << 1 << QList<int>{Qt::Key_Left} << QList<int>{5};
+    QTest::newRow("every language, once round")
+        << 1 << QList<int>(6, Qt::Key_Down) << QList<int>{1, 2, 3, 4, 5, 0};
+    QTest::newRow("a key that is no arrow") << 2 << QList<int>{Qt::Key_A} << QList<int>{1};
+}
+
+// A player who hears the choices one by one reaches each with the arrows, in the order the
+// dialog lists them; the one reached is the one chosen.
+void AccessibilityTest::theArrowsWalkTheLanguagesInTheirOrder() {
+    QFETCH(int, language);
+    QFETCH(QList<int>, keys);
+    QFETCH(QList<int>, path);
+    SeamFixture seams;
+    QList<int> walked;
+    seams.onModal = [&](QDialog &dialog) {
+        auto *group = dialog.findChild<TRadioGroup *>(u"RadioGroup1"_s);
+        for (int key : keys) {
+            QTest::keyClick(dialog.focusWidget(), Qt::Key(key));
+            int at = 0;
+            while (at < group->count() && group->item(at) != dialog.focusWidget())
+                ++at;
+            walked << at;
+        }
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+    };
+    TFormSelLang dialog;
+    int chosen = -1;
+    dialog.pokaz(language, chosen);
+    QCOMPARE(walked, path);
+    QCOMPARE(chosen, path.last() + 1);
 }
 
 void AccessibilityTest::theRemovalButtonTakesTheTabKeyOnlyOnceTheWindowShowsIt() {

@@ -9,6 +9,7 @@
 #include "table/packtexts.h"
 
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -55,6 +56,7 @@ void TRadioGroup::clearItems() {
 void TRadioGroup::addItem(const QString &text) {
     auto *button = new TRadioItem(text, this);
     buttons->addButton(button, count());
+    button->installEventFilter(this);
     button->show();
     arrange();
 }
@@ -86,6 +88,38 @@ void TRadioGroup::setItemIndex(int index) {
 void TRadioGroup::resizeEvent(QResizeEvent *event) {
     QGroupBox::resizeEvent(event);
     arrange();
+}
+
+bool TRadioGroup::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() != QEvent::KeyPress)
+        return QGroupBox::eventFilter(watched, event);
+    // Qt moves among radio buttons by where they lie, so Down from the foot of a column
+    // would reach nothing.
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    switch (key->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        step(watched, 1);
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        step(watched, -1);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TRadioGroup::step(QObject *from, int by) {
+    const int items = count();
+    const int at = buttons->id(qobject_cast<QAbstractButton *>(from));
+    if (items == 0 || at < 0)
+        return;
+    QRadioButton *next = item((at + by + items) % items);
+    next->setFocus(Qt::TabFocusReason);
+    next->setChecked(true);
 }
 
 void TRadioGroup::arrange() {

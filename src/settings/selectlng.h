@@ -14,7 +14,9 @@ class TBevel;
 } // namespace platform
 
 // A group of radio buttons, one per item, laid out row by row in two columns; at most one
-// item is selected.
+// item is selected. The arrow keys walk the items in their order, round from the last to the
+// first, and select the item they reach, so that every item is one arrow key after another
+// whatever the column.
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
   public:
@@ -31,9 +33,11 @@ class TRadioGroup : public QGroupBox {
 
   protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
     void arrange();
+    void step(QObject *from, int by);
 
     QButtonGroup *buttons;
 };
