@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 
 using namespace Qt::StringLiterals;
@@ -42,6 +43,8 @@ class HelpTest : public QObject {
     void escapeClosesTheHelpWindow();
     void eachLinkTheTabKeyReachesIsToldAsSelected_data();
     void eachLinkTheTabKeyReachesIsToldAsSelected();
+    void aTopicOpensWithTheReaderOnItsHeading_data();
+    void aTopicOpensWithTheReaderOnItsHeading();
 };
 
 void HelpTest::cleanup() {
@@ -265,6 +268,53 @@ void HelpTest::eachLinkTheTabKeyReachesIsToldAsSelected() {
     for (int tab = 0; tab < tabs; ++tab)
         QTest::keyClick(window, Qt::Key_Tab);
     QCOMPARE(selections, told);
+}
+
+void HelpTest::aTopicOpensWithTheReaderOnItsHeading_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("topic"); // a dialog's context number, 0 for the contents
+    QTest::addColumn<int>("tabs");  // links selected by Tab before Enter follows the last
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("the contents") << "Brenmoor (eng).hlp" << 0 << 0 << "";
+    QTest::newRow("a link followed") << "Brenmoor (eng).hlp" << 0 << 3 << "Keys and commands";
+    QTest::newRow("a link followed, Russian")
+        << "Brenmoor (rus).hlp" << 0 << 1 << "Правила игры";
+    QTest::newRow("a dialog's topic") << "Brenmoor (eng).hlp" << 401 << 0 << "Player and winners";
+}
+
+// A reader reads on from the text cursor, and Tab goes on from it to the next link: both start
+// at the topic shown.
+void HelpTest::aTopicOpensWithTheReaderOnItsHeading() {
+    QFETCH(QString, file);
+    QFETCH(int, topic);
+    QFETCH(int, tabs);
+    QFETCH(QString, heading);
+    SeamFixture seams;
+    QString told;
+    platform::updateAccessibility = [&told](QAccessibleEvent *event) {
+        if (event->type() != QAccessible::TextSelectionChanged)
+            return;
+        auto *selected = static_cast<QAccessibleTextSelectionEvent *>(event);
+        told = event->accessibleInterface()->textInterface()->text(selected->selectionStart(),
+                                                                   selected->selectionEnd());
+    };
+    platform::showHelpWindow({file,
+                              topic ? platform::HelpCommand::Context
+                                    : platform::HelpCommand::Contents,
+                              topic});
+    QTextBrowser *window = helpWindow();
+    QVERIFY(window);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    for (int tab = 0; tab < tabs; ++tab)
+        QTest::keyClick(window, Qt::Key_Tab);
+    if (tabs > 0)
+        QTest::keyClick(window, Qt::Key_Return);
+    // The heading, not the link of the contents that bears the same words.
+    QCOMPARE(window->textCursor().selectedText(), heading);
+    if (!heading.isEmpty())
+        QCOMPARE(window->textCursor().block().blockFormat().headingLevel(), 2);
+    QCOMPARE(told, heading);
 }
 
 QTEST_MAIN(HelpTest)

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QShortcut>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QUrl>
 #include <algorithm>
@@ -32,20 +33,50 @@ const QWidget *gameWindow() {
     return window;
 }
 
+// Where the anchor `name` lies in `document`, -1 where it has none.
+int anchorPosition(const QTextDocument &document, const QString &name) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto piece = block.begin(); !piece.atEnd(); ++piece)
+            if (piece.fragment().charFormat().anchorNames().contains(name))
+                return piece.fragment().position();
+    return -1;
+}
+
 // The help window. The Tab key selects one link after another, of which Qt tells a screen
-// reader nothing; told of the selection, a reader reads the link.
+// reader nothing; told of the selection, a reader reads the link. A topic opened, by a link or
+// by F1 in a dialog, is scrolled to the top of the window, but the text cursor that a reader
+// reads on from, and that Tab goes on from, would stay where it was: it selects the topic's
+// heading instead, which the reader is told as well.
 class THelpBrowser : public QTextBrowser {
   protected:
     bool focusNextPrevChild(bool next) override {
         const bool moved = QTextBrowser::focusNextPrevChild(next);
-        const QTextCursor cursor = textCursor();
-        if (moved && cursor.hasSelection()) {
-            QAccessibleTextSelectionEvent selected(this, cursor.selectionStart(),
-                                                   cursor.selectionEnd());
-            selected.setCursorPosition(cursor.position());
-            updateAccessibility(&selected);
-        }
+        if (moved)
+            tellSelection();
         return moved;
+    }
+
+    void doSetSource(const QUrl &name, QTextDocument::ResourceType type) override {
+        QTextBrowser::doSetSource(name, type);
+        const int topic = anchorPosition(*document(), name.fragment());
+        if (!name.hasFragment() || topic < 0)
+            return;
+        QTextCursor heading(document());
+        heading.setPosition(topic);
+        heading.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        setTextCursor(heading);
+        tellSelection();
+    }
+
+  private:
+    void tellSelection() {
+        const QTextCursor cursor = textCursor();
+        if (!cursor.hasSelection())
+            return;
+        QAccessibleTextSelectionEvent selected(this, cursor.selectionStart(),
+                                               cursor.selectionEnd());
+        selected.setCursorPosition(cursor.position());
+        updateAccessibility(&selected);
     }
 };
 
