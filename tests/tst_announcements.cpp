@@ -79,6 +79,12 @@ void AnnouncementsTest::eachMoveSaysWhatItChangedInTheOrderThePlayerNeedsIt_data
     QTest::newRow("the played card's mark moves on, said last")
         << true << u"S Home"_s << u"Enter"_s
         << onWaste + u"\\. "_s + score + u"\\. "_s + card + u", free"_s;
+    QTest::newRow("a focus key that moves the mark, which the reader says")
+        << false << u"Home"_s << u"Right"_s << QString();
+    QTest::newRow("a focus key at the end of the row says the place again")
+        << false << u"Home"_s << u"Left"_s << card + u", free"_s;
+    QTest::newRow("End on the stock says it again")
+        << false << u"D End"_s << u"End"_s << u"Stock, 23 cards"_s;
     QTest::newRow("the mark on the stock stays there")
         << false << u"End"_s << u"Enter"_s << onWaste + u"\\. Stock, 23 cards"_s;
     QTest::newRow("the last stock card turned ends the deal")

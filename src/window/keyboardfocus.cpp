@@ -38,9 +38,10 @@ bool isActKey(int key) {
 // A stuck key would otherwise play card after card.
 bool TTableView::tableKey(int Key, Qt::KeyboardModifiers Shift, bool autoRepeat) {
     if (const auto step = stepOfKey(Key)) {
-        // A paused table shows backs only: the focus waits for play to go on.
-        if (!game().paused)
-            showMark(movedFocus(game(), focus, *step));
+        // A paused table shows backs only: the focus waits for play to go on. At the end of
+        // a row the focus stays, and a reader says nothing of a focus it has already.
+        if (!game().paused && !showMark(movedFocus(game(), focus, *step)))
+            tellMark();
         return true;
     }
     if (isActKey(Key)) {
