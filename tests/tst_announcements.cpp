@@ -53,6 +53,8 @@ class AnnouncementsTest : public QObject {
   private slots:
     void eachMoveSaysWhatItChangedInTheOrderThePlayerNeedsIt_data();
     void eachMoveSaysWhatItChangedInTheOrderThePlayerNeedsIt();
+    void whatAPlaySaysKeepsToThePlayWithTheScoreHiddenOrTheCardsGliding_data();
+    void whatAPlaySaysKeepsToThePlayWithTheScoreHiddenOrTheCardsGliding();
     void aSecondHintOnTheSamePlaceSaysThePlaceAgain();
     void theMarkIsFocusedAgainWhenTheWindowIsActiveAgain();
     void theDealBeingLaidOutSaysNothingOfItsCards();
@@ -89,6 +91,17 @@ void AnnouncementsTest::eachMoveSaysWhatItChangedInTheOrderThePlayerNeedsIt_data
         << false << u"End"_s << u"Enter"_s << onWaste + u"\\. Stock, 23 cards"_s;
     QTest::newRow("the last stock card turned ends the deal")
         << false << u"D*23"_s << u"D"_s << onWaste + u"\\. Stock, empty\\. Deal over\\. You .*"_s;
+    QTest::newRow("a stock card taken back")
+        << false << u"D D"_s << u"U"_s
+        << u"Move taken back\\. "_s + onWaste + u"\\. Stock, 23 cards\\. Score: \\$ -5"_s;
+    QTest::newRow("taken back to the deal as dealt")
+        << false << u"D"_s << u"U"_s << u"Move taken back\\. Stock, 24 cards\\. Score: \\$ 0"_s;
+    QTest::newRow("a play taken back") << true << u"S 19"_s << u"U"_s
+                                       << u"Move taken back\\. "_s + onWaste +
+                                              u"\\. Stock, 23 cards\\. Score: \\$ -5"_s;
+    QTest::newRow("a move made again")
+        << false << u"D D U"_s << u"R"_s
+        << u"Move made again\\. "_s + onWaste + u"\\. Stock, 22 cards\\. Score: \\$ -10"_s;
     QString allButLast = u"S"_s;
     for (const int slot : {19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 10, 11, 12, 13,
                            14, 15, 16, 17, 18, 4,  5,  6,  7,  8,  9,  1,  2})
@@ -116,6 +129,52 @@ void AnnouncementsTest::eachMoveSaysWhatItChangedInTheOrderThePlayerNeedsIt() {
     QCOMPARE(heard.size(), 1);
     QVERIFY2(QRegularExpression(u"^"_s + said + u"$"_s).match(heard[0]).hasMatch(),
              qPrintable(heard[0]));
+}
+
+void AnnouncementsTest::whatAPlaySaysKeepsToThePlayWithTheScoreHiddenOrTheCardsGliding_data() {
+    QTest::addColumn<int>("scoreMode");
+    QTest::addColumn<bool>("gliding");
+    QTest::addColumn<QString>("before"); // played with any free card allowed
+    QTest::addColumn<QString>("inputs");
+    QTest::addColumn<QStringList>("said"); // what each input says, as patterns
+    QTest::newRow("the score hidden: a play") << int(scoreHidden) << false << u"S"_s << u"19"_s
+                                              << QStringList{onWaste};
+    // The pause's end turns the free cards face up again, which no play did.
+    QTest::newRow("the score hidden: the pause after a play")
+        << int(scoreHidden) << false << u"S 19"_s << u"P P"_s
+        << QStringList{u"Pause"_s, u"Resumed"_s};
+    QTest::newRow("the score hidden: a move taken back")
+        << int(scoreHidden) << false << u"S D"_s << u"U"_s
+        << QStringList{u"Move taken back\\. "_s + onWaste + u"\\. Stock, 23 cards"_s};
+    QTest::newRow("gliding: a stock card turned")
+        << int(scoreCasino) << true << u""_s << u"D"_s
+        << QStringList{onWaste + u"\\. Stock, 23 cards"_s};
+    QTest::newRow("gliding: a play") << int(scoreCasino) << true << u"S"_s << u"19"_s
+                                     << QStringList{onWaste + u"\\. "_s + score};
+    QTest::newRow("gliding: a play that turns a card face up")
+        << int(scoreCasino) << true << u"S 19"_s << u"20"_s
+        << QStringList{onWaste + u"\\. Turned face up: "_s + card + u"\\. "_s + score};
+}
+
+void AnnouncementsTest::whatAPlaySaysKeepsToThePlayWithTheScoreHiddenOrTheCardsGliding() {
+    QFETCH(int, scoreMode);
+    QFETCH(bool, gliding);
+    QFETCH(QString, before);
+    QFETCH(QString, inputs);
+    QFETCH(QStringList, said);
+    PlayTable table;
+    table.settings.Score = scoreMode;
+    if (gliding)
+        child<QAction>(table.form, "menuglide")->trigger();
+    table.newGame();
+    playAnyCards(table, before);
+    table.seams.spoken.clear();
+    playAnyCards(table, inputs);
+    const QStringList heard = table.seams.spoken;
+    QCOMPARE(heard.size(), said.size());
+    for (int i = 0; i < said.size(); ++i)
+        QVERIFY2(QRegularExpression(u"^"_s + said[i] + u"$"_s).match(heard[i]).hasMatch(),
+                 qPrintable(heard[i]));
 }
 
 void AnnouncementsTest::aSecondHintOnTheSamePlaceSaysThePlaceAgain() {

@@ -123,4 +123,12 @@ QString dealOver(const TGameState &game) {
     return text(game, packtext::dealOver);
 }
 
+QString moveTakenBack(const TGameState &game) {
+    return text(game, packtext::moveTakenBack);
+}
+
+QString moveMadeAgain(const TGameState &game) {
+    return text(game, packtext::moveMadeAgain);
+}
+
 } // namespace cardnames

@@ -24,10 +24,12 @@ QString timeName(const TGameState &game, const QString &shown);
 
 // What a screen reader is told as it happens, where the screen shows it by no text of its own:
 // "Turned face up: Ace of hearts", "Peak bonus: 20", the pause ("Pause") and its end
-// ("Resumed"), and the end of a deal.
+// ("Resumed"), the end of a deal, and a move taken back ("Move taken back") or made again.
 QString turnedFaceUp(const TGameState &game, int card);
 QString peakBonus(const TGameState &game, int bonus);
 QString pauseName(const TGameState &game);
 QString dealOver(const TGameState &game);
+QString moveTakenBack(const TGameState &game);
+QString moveMadeAgain(const TGameState &game);
 
 } // namespace cardnames

@@ -91,5 +91,7 @@ constexpr int turnedFaceUp = 461;
 constexpr int peakBonus = 462;
 constexpr int resumed = 463;
 constexpr int dealOver = 464;
+constexpr int moveTakenBack = 465;
+constexpr int moveMadeAgain = 466;
 
 } // namespace packtext

@@ -68,8 +68,9 @@ void TTableView::dealStarting() {
     for (platform::TImage *card : std::span(cards).subspan(1))
         dealt.append(card);
     beginChanges(dealt);
-    // The third peak's play ends its deal: the cards of the next are no part of it.
-    cardPlayed = false;
+    // The third peak's play ends its deal: the cards and the score of the next are no part
+    // of it.
+    cardPlayed = scoreDue = false;
 }
 
 void TTableView::dealDealt() {
@@ -88,6 +89,8 @@ void TTableView::cardShown(int card, bool shown) {
 }
 
 void TTableView::cardPlaced(int card, int slot) {
+    if (slot == wasteSlot)
+        tellWaste(card);
     if (glides && slot == wasteSlot && cards[card]->isVisible()) {
         Glide->glide(cards[card], slotRect(wasteSlot).topLeft(), [this] {
             for (const int n : std::exchange(hiddenOnLanding, {}))
@@ -97,8 +100,6 @@ void TTableView::cardPlaced(int card, int slot) {
     }
     landGlide();
     postanowka(card, slot);
-    if (slot == wasteSlot)
-        tellWaste(card);
 }
 
 void TTableView::cardRaised(int card) {
@@ -162,7 +163,7 @@ void TTableView::timeTextChanged(const QString &text) {
 
 void TTableView::scoreTextChanged(const QString &text) {
     shell.scoreTextChanged(text);
-    if (std::exchange(cardPlayed, false))
+    if (std::exchange(scoreDue, false))
         say(cardnames::scoreName(game(), text));
 }
 
@@ -185,6 +186,7 @@ void TTableView::assistedMarked() {
 
 void TTableView::positionRestored() {
     showState();
+    tellRestored();
 }
 
 void TTableView::undoAvailable(bool undo, bool redo) {

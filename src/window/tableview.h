@@ -158,6 +158,8 @@ class TTableView : public platform::TPanel, public TGameView {
     // What a move changed, told to a screen reader (announcements.cpp).
     void say(const QString &part);
     void tellWaste(int card);
+    void tellRestored();
+    void forgetAfterInput();
 
     // Names and states for assistive technology (accessiblenames.cpp).
     void describeStock();
@@ -203,8 +205,13 @@ class TTableView : public platform::TPanel, public TGameView {
     int focus = noPlace;
 
     platform::TAnnouncer *voice = nullptr;
-    // A table card came onto the waste: the score that follows is the play's.
+    // Within the input being handled: a table card came onto the waste, so a card turned face
+    // up is the play's doing; the score that follows is the play's, or the restored position's.
+    // Both are forgotten once the input has been handled, as the score may never follow (the
+    // score hidden).
     bool cardPlayed = false;
+    bool scoreDue = false;
+    bool forgetQueued = false;
     bool toldPaused = false;
 
     std::optional<TFittedTable> fit;

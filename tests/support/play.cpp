@@ -91,6 +91,10 @@ void PlayTable::enter(const QString &inputs) {
         for (int i = 0; i < times; ++i) {
             if (input == u"P")
                 togglePause();
+            else if (input == u"U")
+                child<QAction>(form, "menuundo")->trigger();
+            else if (input == u"R")
+                child<QAction>(form, "menuredo")->trigger();
             else if (input == u"S")
                 clickStock();
             else if (!named.contains(input))

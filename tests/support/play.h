@@ -47,8 +47,9 @@ class PlayTable : public TableInputs {
     void switchTestModeOn() override; // the test menu item, checked
     void togglePause() override;      // the Pause menu item
     // A player's inputs, keys and clicks: "D Right Right Enter" types keys, "Enter~" is a press
-    // that the key's auto-repeat makes, "D*23" repeats an input; "P" is the Pause menu item, "S"
-    // a click on the stock and a number a click on the card control of that number.
+    // that the key's auto-repeat makes, "D*23" repeats an input; "P", "U" and "R" are the Pause,
+    // Undo and Redo menu items, "S" a click on the stock and a number a click on the card
+    // control of that number.
     void enter(const QString &inputs);
 
     int topStockControl() const { return tableCardCount + game.stockcount; }
