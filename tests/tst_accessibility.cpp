@@ -74,8 +74,8 @@ class HeldKeys : public QObject {
         if (!key || !event->spontaneous())
             return false;
         auto *pressed = static_cast<QKeyEvent *>(event);
-        held.push_back({target, new QKeyEvent(pressed->type(), pressed->key(),
-                                              pressed->modifiers(), pressed->text())});
+        held.push_back({target, new QKeyEvent(pressed->type(), pressed->key(), pressed->modifiers(),
+                                              pressed->text())});
         return true;
     }
 
@@ -328,8 +328,8 @@ void AccessibilityTest::theArrowsWalkTheLanguagesInTheirOrder_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<QList<int>>("path");
-    QTest::newRow("Down from English, along its row") << 2 << QList<int>{Qt::Key_Down}
-                                                      << QList<int>{2};
+    QTest::newRow("Down from English, along its row")
+        << 2 << QList<int>{Qt::Key_Down} << QList<int>{2};
     QTest::newRow("Right from Russian") << 1 << QList<int>{Qt::Key_Right} << QList<int>{1};
     QTest::newRow("Up from English") << 2 << QList<int>{Qt::Key_Up} << QList<int>{0};
     QTest::newRow("Down from the last, round to the first")

@@ -96,9 +96,9 @@ void AnnouncementsTest::eachMoveSaysWhatItChangedInTheOrderThePlayerNeedsIt_data
         << u"Move taken back\\. "_s + onWaste + u"\\. Stock, 23 cards\\. Score: \\$ -5"_s;
     QTest::newRow("taken back to the deal as dealt")
         << false << u"D"_s << u"U"_s << u"Move taken back\\. Stock, 24 cards\\. Score: \\$ 0"_s;
-    QTest::newRow("a play taken back") << true << u"S 19"_s << u"U"_s
-                                       << u"Move taken back\\. "_s + onWaste +
-                                              u"\\. Stock, 23 cards\\. Score: \\$ -5"_s;
+    QTest::newRow("a play taken back")
+        << true << u"S 19"_s << u"U"_s
+        << u"Move taken back\\. "_s + onWaste + u"\\. Stock, 23 cards\\. Score: \\$ -5"_s;
     QTest::newRow("a move made again")
         << false << u"D D U"_s << u"R"_s
         << u"Move made again\\. "_s + onWaste + u"\\. Stock, 22 cards\\. Score: \\$ -10"_s;
@@ -137,8 +137,8 @@ void AnnouncementsTest::whatAPlaySaysKeepsToThePlayWithTheScoreHiddenOrTheCardsG
     QTest::addColumn<QString>("before"); // played with any free card allowed
     QTest::addColumn<QString>("inputs");
     QTest::addColumn<QStringList>("said"); // what each input says, as patterns
-    QTest::newRow("the score hidden: a play") << int(scoreHidden) << false << u"S"_s << u"19"_s
-                                              << QStringList{onWaste};
+    QTest::newRow("the score hidden: a play")
+        << int(scoreHidden) << false << u"S"_s << u"19"_s << QStringList{onWaste};
     // The pause's end turns the free cards face up again, which no play did.
     QTest::newRow("the score hidden: the pause after a play")
         << int(scoreHidden) << false << u"S 19"_s << u"P P"_s

@@ -277,8 +277,7 @@ void HelpTest::aTopicOpensWithTheReaderOnItsHeading_data() {
     QTest::addColumn<QString>("heading");
     QTest::newRow("the contents") << "Brenmoor (eng).hlp" << 0 << 0 << "";
     QTest::newRow("a link followed") << "Brenmoor (eng).hlp" << 0 << 3 << "Keys and commands";
-    QTest::newRow("a link followed, Russian")
-        << "Brenmoor (rus).hlp" << 0 << 1 << "Правила игры";
+    QTest::newRow("a link followed, Russian") << "Brenmoor (rus).hlp" << 0 << 1 << "Правила игры";
     QTest::newRow("a dialog's topic") << "Brenmoor (eng).hlp" << 401 << 0 << "Player and winners";
 }
 
@@ -298,10 +297,8 @@ void HelpTest::aTopicOpensWithTheReaderOnItsHeading() {
         told = event->accessibleInterface()->textInterface()->text(selected->selectionStart(),
                                                                    selected->selectionEnd());
     };
-    platform::showHelpWindow({file,
-                              topic ? platform::HelpCommand::Context
-                                    : platform::HelpCommand::Contents,
-                              topic});
+    platform::showHelpWindow(
+        {file, topic ? platform::HelpCommand::Context : platform::HelpCommand::Contents, topic});
     QTextBrowser *window = helpWindow();
     QVERIFY(window);
     window->activateWindow();

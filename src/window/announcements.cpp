@@ -36,9 +36,5 @@ void TTableView::forgetAfterInput() {
     if (std::exchange(forgetQueued, true))
         return;
     QMetaObject::invokeMethod(
-        this,
-        [this] {
-            forgetQueued = cardPlayed = scoreDue = false;
-        },
-        Qt::QueuedConnection);
+        this, [this] { forgetQueued = cardPlayed = scoreDue = false; }, Qt::QueuedConnection);
 }

@@ -19,7 +19,8 @@ bool TLateAltGuard::eventFilter(QObject *watched, QEvent *event) {
     case QEvent::Show:
         // The modifiers are those of the last key as it came, not as the bridge posts it
         // again: Alt held means the menu opened on its access key.
-        if (qobject_cast<QMenu *>(watched) && QGuiApplication::keyboardModifiers() & Qt::AltModifier)
+        if (qobject_cast<QMenu *>(watched) &&
+            QGuiApplication::keyboardModifiers() & Qt::AltModifier)
             chordPressToCome = true;
         break;
     case QEvent::KeyPress:
