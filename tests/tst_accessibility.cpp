@@ -118,6 +118,7 @@ void AccessibilityTest::theWinnersTableReadsEachPlaceByItsPlainName_data() {
     QTest::newRow("plain name") << u"Alice"_s << u"Alice"_s;
     QTest::newRow("name that turns the text round") << u"Al\u202Eice"_s << u"Al ice"_s;
     QTest::newRow("name of two lines") << u"Ann\nBob"_s << u"Ann Bob"_s;
+    QTest::newRow("name that holds a place of the text") << u"A%3"_s << u"A%3"_s;
 }
 
 void AccessibilityTest::theWinnersTableReadsEachPlaceByItsPlainName() {

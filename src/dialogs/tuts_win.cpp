@@ -123,8 +123,9 @@ void TFormwin::showscore() {
         const qint32 score = winners.winscore[n];
         tablepanel[n + winnerPlaces + 2]->setCaption(score == emptyScore ? QString()
                                                                          : QString::number(score));
+        // Filled in one pass, since a name may hold "%3" itself.
         if (score != emptyScore)
-            spoken << u"%1. %2, %3"_s.arg(n).arg(name).arg(score);
+            spoken << u"%1. %2, %3"_s.arg(QString::number(n), name, QString::number(score));
     }
     setAccessibleDescription(spoken.join(u". "_s));
 }
