@@ -25,12 +25,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The colour the table is painted in.
-const QColor clGreen(0, 128, 0);
-} // namespace
-
 TForm1::TForm1(platform::TApplication &application)
     : tableview(createTable(*this)), gamemodel(*tableview, *this), game(gamemodel.state()),
       Application(application), dealsolver(new DealSolver(this)), stats(loadStatistics()),
@@ -78,7 +72,7 @@ platform::TextTable TForm1::textTable() {
 TTableView *TForm1::createTable(TForm1 &form) {
     // The client area is table-green too, and a click on it counts as a click on the table.
     auto *client = new platform::TPanel(&form);
-    client->setColor(clGreen);
+    client->setColor(tableGreen);
     form.setCentralWidget(client);
     connect(client, &platform::TPanel::clicked, &form,
             [&form](QObject *s) { form.PanelMainClick(s); });

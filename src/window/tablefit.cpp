@@ -1,8 +1,11 @@
+#include "pictures/Formbank.h"
 #include "window/cardglide.h"
 #include "window/tableview.h"
 
 #include "platform/widgets/picture.h"
 #include "table/layout.h"
+
+using namespace Qt::StringLiterals;
 
 void TTableView::setFitted(bool on, const QRect &area) {
     if (on == fitted())
@@ -54,8 +57,11 @@ const QImage *TTableView::drawnPicture(TTablePicture picture) const {
     return renderer.picture(picture, pictureSize());
 }
 
+const QImage *TTableView::emptyStockPicture() const {
+    return fit ? drawnPicture(TTablePicture::emptyStock()) : store->picture(u"impusto"_s);
+}
+
 void TTableView::layOut() {
-    landGlide();
     ImageNew->setGeometry(slotRect(stockSlot));
     showState();
 }

@@ -1,6 +1,5 @@
 #include "window/tableview.h"
 
-#include "pictures/Formbank.h"
 #include "platform/widgets/picture.h"
 #include "play/cardnames.h"
 #include "table/layout.h"
@@ -11,17 +10,10 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The colour the table is painted in.
-const QColor clGreen(0, 128, 0);
-
-} // namespace
-
 TTableView::TTableView(QWidget *client, TTableShell &shell)
     : platform::TPanel(client), shell(shell) {
     setObjectName(u"PanelMain"_s);
-    setColor(clGreen);
+    setColor(tableGreen);
     setGeometry(8, 12, tablePanelWidth, tablePanelHeight);
 
     ImageNew = new platform::TImage(this);
@@ -44,8 +36,7 @@ void TTableView::announceBy(platform::TAnnouncer &announcer) {
 
 void TTableView::usePictures(TBankForm &pictures) {
     store = &pictures;
-    if (const QImage *ring =
-            fit ? drawnPicture(TTablePicture::emptyStock()) : store->picture(u"impusto"_s))
+    if (const QImage *ring = emptyStockPicture())
         ImageNew->setPicture(*ring);
 }
 
@@ -145,9 +136,7 @@ void TTableView::backsShown(bool everyCard) {
 }
 
 void TTableView::stockImageShown(bool empty) {
-    const QImage *ring =
-        fit ? drawnPicture(TTablePicture::emptyStock()) : store->picture(u"impusto"_s);
-    const QImage *shown = empty ? ring : back;
+    const QImage *shown = empty ? emptyStockPicture() : back;
     if (shown)
         ImageNew->setPicture(*shown);
 }

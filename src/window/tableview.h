@@ -7,6 +7,8 @@
 #include "play/game.h"
 #include "table/fittedlayout.h"
 
+#include <QColor>
+
 #include <array>
 #include <optional>
 
@@ -37,6 +39,9 @@ class TTableShell {
     // The player acts on the table: what the window said about the last deal is done with.
     virtual void moveMade() = 0;
 };
+
+// The colour the table is painted in, and the client area around it.
+inline const QColor tableGreen{0, 128, 0};
 
 // The green card table, PanelMain: the 52 card controls, the stock image, the edge marks, the
 // keyboard's focus mark and the names assistive technology reads. It is the game model's view:
@@ -69,7 +74,8 @@ class TTableView : public platform::TPanel, public TGameView {
     void makeCardControls();
     void createcard();
     const QImage *imageOfMD(int suit, int rank) const;
-    // The face last fetched for control n, and the back in force; both live in the picture store.
+    // The face last fetched for control n, and the back in force: the picture store's, or
+    // for a fitted table those drawn for its size.
     const QImage *cardpicture(int n) const { return faces[n]; }
     const QImage *backpicture() const { return back; }
     void loaddeckimage(int deck);
@@ -142,6 +148,8 @@ class TTableView : public platform::TPanel, public TGameView {
     QSize cardSize() const;
     TPictureSize pictureSize() const;
     const QImage *drawnPicture(TTablePicture picture) const;
+    // The ring the empty stock place shows.
+    const QImage *emptyStockPicture() const;
     // Places the stock image and draws the whole table again at the size in force.
     void layOut();
     // Lands a gliding card, and hides the cards its landing uncovers only then.
