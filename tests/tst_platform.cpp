@@ -227,7 +227,7 @@ void PlatformTest::pictureControlsShowingTheSameShareTheirPixelsUntilOneChanges(
     second.setPicture(source);
     first.setPixel(1, 1, Qt::green);
     if (secondSampled)
-        second.setPixelFrom(1, 1, other, QPoint(3, 4));
+        second.setPixelsFrom(QRect(1, 1, 1, 1), other, QRect(3, 4, 1, 1));
     else
         second.setPixel(1, 1, secondColour);
     // The second is shown first, while the first has not written its mark yet.
@@ -269,7 +269,7 @@ void PlatformTest::pictureControlShowsThePixelsSetOnIt() {
     const auto set = [&](const QColor &colour) {
         if (sampled) {
             other.setPixelColor(3, 4, colour);
-            control.setPixelFrom(5, 7, other, QPoint(3, 4));
+            control.setPixelsFrom(QRect(5, 7, 1, 1), other, QRect(3, 4, 1, 1));
         } else {
             control.setPixel(5, 7, colour);
         }

@@ -134,10 +134,6 @@ void TImage::setPixel(int x, int y, const QColor &color) {
     setPixels(QRect(x, y, 1, 1), color);
 }
 
-void TImage::setPixelFrom(int x, int y, const QImage &from, QPoint at) {
-    setPixelsFrom(QRect(x, y, 1, 1), from, QRect(at, QSize(1, 1)));
-}
-
 void TImage::setPixels(const QRect &area, const QColor &color) {
     ensurePicture();
     if (area.isEmpty() || !QRect(QPoint(0, 0), pictureSize()).contains(area))

@@ -46,12 +46,10 @@ class TImage : public QWidget {
 
     // Paints the logical pixel (x, y) in one colour, every device pixel of it.
     void setPixel(int x, int y, const QColor &color);
-    // Paints the logical pixel (x, y) with the logical pixel `at` of `from`, device pixel by
-    // device pixel, so that a picture of the same density continues exactly.
-    void setPixelFrom(int x, int y, const QImage &from, QPoint at);
-    // The same for a block of logical pixels, taken from a block of `from` (stretched to it
-    // where the two differ in size). A picture of a fractional density, such as 1.5, gives a
-    // logical pixel the device pixels whose edges lie nearest to its own.
+    // The same for a block of logical pixels; or paints the block with the block `at` of
+    // `from`, device pixel by device pixel (stretched where the two differ in size), so that a
+    // picture of the same density continues exactly. A picture of a fractional density, such
+    // as 1.5, gives a logical pixel the device pixels whose edges lie nearest to its own.
     void setPixels(const QRect &area, const QColor &color);
     void setPixelsFrom(const QRect &area, const QImage &from, const QRect &at);
     // The colour of the logical pixel (x, y): of its top-left device pixel.
