@@ -22,6 +22,28 @@ QTextBrowser *helpWindow() {
     return nullptr;
 }
 
+// The help window opened for `request` and active, as the player's keys reach it; null when
+// none opened.
+QTextBrowser *activeHelpWindow(const platform::HelpRequest &request) {
+    platform::showHelpWindow(request);
+    QTextBrowser *window = helpWindow();
+    if (!window)
+        return nullptr;
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window) ? window : nullptr;
+}
+
+// Each text selection a screen reader is told of, by the text it selects, into `told`.
+void hearSelections(QStringList &told) {
+    platform::updateAccessibility = [&told](QAccessibleEvent *event) {
+        if (event->type() != QAccessible::TextSelectionChanged)
+            return;
+        auto *selected = static_cast<QAccessibleTextSelectionEvent *>(event);
+        told << event->accessibleInterface()->textInterface()->text(selected->selectionStart(),
+                                                                    selected->selectionEnd());
+    };
+}
+
 } // namespace
 
 class HelpTest : public QObject {
@@ -231,11 +253,9 @@ void HelpTest::anEmptyOrUnknownHelpFileOpensNothing() {
 }
 
 void HelpTest::escapeClosesTheHelpWindow() {
-    platform::showHelpWindow({u"Brenmoor (eng).hlp"_s, platform::HelpCommand::Contents, 0});
-    QTextBrowser *window = helpWindow();
+    QTextBrowser *window =
+        activeHelpWindow({u"Brenmoor (eng).hlp"_s, platform::HelpCommand::Contents, 0});
     QVERIFY(window);
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
     QTest::keyClick(window, Qt::Key_Escape);
     QVERIFY(!helpWindow());
 }
@@ -253,18 +273,10 @@ void HelpTest::eachLinkTheTabKeyReachesIsToldAsSelected() {
     QFETCH(QStringList, told);
     SeamFixture seams;
     QStringList selections;
-    platform::updateAccessibility = [&selections](QAccessibleEvent *event) {
-        if (event->type() != QAccessible::TextSelectionChanged)
-            return;
-        auto *selected = static_cast<QAccessibleTextSelectionEvent *>(event);
-        selections << event->accessibleInterface()->textInterface()->text(
-            selected->selectionStart(), selected->selectionEnd());
-    };
-    platform::showHelpWindow({u"Brenmoor (eng).hlp"_s, platform::HelpCommand::Contents, 0});
-    QTextBrowser *window = helpWindow();
+    hearSelections(selections);
+    QTextBrowser *window =
+        activeHelpWindow({u"Brenmoor (eng).hlp"_s, platform::HelpCommand::Contents, 0});
     QVERIFY(window);
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
     for (int tab = 0; tab < tabs; ++tab)
         QTest::keyClick(window, Qt::Key_Tab);
     QCOMPARE(selections, told);
@@ -289,20 +301,11 @@ void HelpTest::aTopicOpensWithTheReaderOnItsHeading() {
     QFETCH(int, tabs);
     QFETCH(QString, heading);
     SeamFixture seams;
-    QString told;
-    platform::updateAccessibility = [&told](QAccessibleEvent *event) {
-        if (event->type() != QAccessible::TextSelectionChanged)
-            return;
-        auto *selected = static_cast<QAccessibleTextSelectionEvent *>(event);
-        told = event->accessibleInterface()->textInterface()->text(selected->selectionStart(),
-                                                                   selected->selectionEnd());
-    };
-    platform::showHelpWindow(
+    QStringList selections;
+    hearSelections(selections);
+    QTextBrowser *window = activeHelpWindow(
         {file, topic ? platform::HelpCommand::Context : platform::HelpCommand::Contents, topic});
-    QTextBrowser *window = helpWindow();
     QVERIFY(window);
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
     for (int tab = 0; tab < tabs; ++tab)
         QTest::keyClick(window, Qt::Key_Tab);
     if (tabs > 0)
@@ -311,7 +314,8 @@ void HelpTest::aTopicOpensWithTheReaderOnItsHeading() {
     QCOMPARE(window->textCursor().selectedText(), heading);
     if (!heading.isEmpty())
         QCOMPARE(window->textCursor().block().blockFormat().headingLevel(), 2);
-    QCOMPARE(told, heading);
+    // The last the reader was told of.
+    QCOMPARE(selections.value(selections.size() - 1), heading);
 }
 
 QTEST_MAIN(HelpTest)
